@@ -1,0 +1,45 @@
+// Every text the program prints on the console.
+#ifndef KAPLOR_RUN_CONSOLE_TEXTS_H
+#define KAPLOR_RUN_CONSOLE_TEXTS_H
+
+#include <array>
+#include <string_view>
+
+#include "run/run_state.h"
+#include "translate/diagnostics.h"
+
+namespace kaplor {
+
+inline constexpr std::array<std::string_view, 17> kUsageText = {
+    "KAPLOR v1.4: dBase III Screen Program or Format Generator",
+    "usage  : KAPLOR inpfile[.ext] [outfile][.ext] [/F]",
+    "inpfile required       , default ext=SCN",
+    "outfile default=inpfile, default ext=PRG (FMT when /F option is given)",
+    "",
+    "Recognized internal commands starting in column 1:",
+    "  * any text  : Comment line.",
+    "  [ command ] : embedded command, ending \"]\" is optional.",
+    "  !x pict     : define symbol x ('','a'..'z') to represent pict.",
+    "  /cd         : change command char c to d (punctuation only)",
+    "",
+    "Recognized internal commands starting in any column:",
+    "  <var        : generates \"@r,c GET var\"",
+    "  >var        : generates \"@r,c SAY var\"",
+    "  <var!pict   : generates \"@r,c GET var PICTURE pict\"",
+    "  >var!pict   : generates \"@r,c SAY var PICTURE pict\"",
+    "                pict may be a predefined symbol",
+};
+
+inline constexpr std::string_view kProgressStart = "KAPLOR: ";
+inline constexpr std::string_view kProgressArrow = " ==> ";
+inline constexpr std::string_view kDiagnosticStart = "\a>> Line ";
+inline constexpr std::string_view kDiagnosticSeparator = " - ";
+
+std::string_view DiagnosticMessage(DiagnosticCode code);
+// The final error line's text before the file name; empty for kNone and
+// kUsage.
+std::string_view FinalErrorMessage(RunError error);
+
+}  // namespace kaplor
+
+#endif

@@ -1,0 +1,24 @@
+// The program's entry on a POSIX process: its arguments and standard
+// streams.
+#include <signal.h>
+#include <unistd.h>
+
+#include "run/posix_output.h"
+#include "run/run_program.h"
+
+namespace kaplor {
+
+int RunProgram(int argc, char** argv) {
+  // A closed pipe on the console is an I/O error to report, not a signal
+  // that ends the process silently.
+  ::signal(SIGPIPE, SIG_IGN);
+  ConsoleSink console(STDOUT_FILENO, ::isatty(STDOUT_FILENO) == 1);
+  ConsoleSink errors(STDERR_FILENO, true);
+  Platform platform;
+  for (int i = 1; i < argc; ++i) platform.Arguments.emplace_back(argv[i]);
+  platform.Console = &console;
+  platform.ErrorConsole = &errors;
+  return RunProgram(platform);
+}
+
+}  // namespace kaplor

@@ -1,0 +1,76 @@
+#include "run/posix_names.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <optional>
+
+namespace kaplor {
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  }
+  return true;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The entry of directory that matches component without regard to case,
+// the first in byte order when several do.
+std::optional<std::string> FindEntry(const std::string& directory, std::string_view component) {
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (SameIgnoringCase(name, component) && (!best || name < *best)) best = std::string(name);
+  }
+  ::closedir(dir);
+  return best;
+}
+
+}  // namespace
+
+std::string ResolveDosName(std::string_view dos_name) {
+  if (dos_name.size() >= 2 && dos_name[1] == ':') dos_name.remove_prefix(2);
+  std::string path;
+  if (!dos_name.empty() && IsSeparator(dos_name.front())) path = "/";
+  while (!dos_name.empty()) {
+    std::size_t end = 0;
+    while (end < dos_name.size() && !IsSeparator(dos_name[end])) ++end;
+    const std::string_view component = dos_name.substr(0, end);
+    dos_name.remove_prefix(end < dos_name.size() ? end + 1 : end);
+    if (component.empty()) continue;
+
+    const std::string directory = path;
+    if (!path.empty() && path.back() != '/') path += '/';
+    std::string exact = path + std::string(component);
+    if (component == "." || component == ".." || Exists(exact)) {
+      path = std::move(exact);
+    } else if (auto match = FindEntry(directory, component)) {
+      path += *match;
+    } else {
+      path = std::move(exact);
+    }
+  }
+  return path;
+}
+
+bool IsSameFile(int fd, const std::string& path) {
+  struct stat open_file;
+  struct stat named;
+  if (::fstat(fd, &open_file) != 0 || ::stat(path.c_str(), &named) != 0) return false;
+  return open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
+}
+
+}  // namespace kaplor

@@ -1,0 +1,72 @@
+// The state of one run: one instance, in RunProgram's frame.
+#ifndef KAPLOR_RUN_RUN_STATE_H
+#define KAPLOR_RUN_RUN_STATE_H
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run/posix_input_file.h"
+#include "run/posix_output.h"
+#include "text/short_string.h"
+#include "text/text_sink.h"
+
+namespace kaplor {
+
+// Set during start-up only, and only from kNone to another value.
+enum class RunError : std::int16_t {
+  kNone = 0,
+  kUsage = 1,
+  kInputNotFound = 2,
+  kOutputNotOpened = 3,
+  kOutputIsInput = 4,
+};
+
+inline constexpr int kMaxArguments = 10;
+inline constexpr int kArgumentCapacity = 127;
+// Each name argument, and each completed name before opening, is cut so.
+inline constexpr int kFileNameLength = 79;
+
+struct ArgumentList {
+  std::array<ShortString, kMaxArguments> Items;
+  int Count = 0;
+};
+
+// What a run needs from the system around it. The program's entry fills it
+// with the real process arguments and standard streams; tests fill their
+// own.
+struct Platform {
+  // The process arguments after the program name.
+  std::vector<std::string> Arguments;
+  TextSink* Console = nullptr;
+  // Where a failure of the console itself is reported.
+  TextSink* ErrorConsole = nullptr;
+};
+
+struct RunState {
+  explicit RunState(const Platform& platform) : System(platform) {}
+
+  RunError ErrorCode = RunError::kNone;
+  bool FormatOption = false;
+  ShortString InFileName;
+  ShortString OutFileName;
+  InputFile InFile;
+  OutputFile OutFile;
+  bool InOpen = false;
+  bool OutOpen = false;
+  // Number of input lines read so far. Wide enough never to wrap.
+  std::int64_t LineNo = 0;
+
+  // A fatal I/O error ends the run at once; its one-line report.
+  bool Fatal = false;
+  std::string FatalMessage;
+
+  const Platform& System;
+  TextSink& Console() const { return *System.Console; }
+};
+
+}  // namespace kaplor
+
+#endif

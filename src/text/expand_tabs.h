@@ -1,0 +1,15 @@
+#ifndef KAPLOR_TEXT_EXPAND_TABS_H
+#define KAPLOR_TEXT_EXPAND_TABS_H
+
+#include "text/short_string.h"
+
+namespace kaplor {
+
+// Tabs to blanks up to the next multiple of width. A CR resets the column,
+// a BS moves it back, other control characters take no column. What would
+// pass 255 characters is dropped.
+ShortString ExpandTabs(const ShortString& s, int width);
+
+}  // namespace kaplor
+
+#endif

@@ -1,0 +1,95 @@
+#include "text/short_string.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kaplor {
+namespace {
+
+std::uint8_t ClampCapacity(int capacity) {
+  return static_cast<std::uint8_t>(std::clamp(capacity, 1, ShortString::kMaxLength));
+}
+
+}  // namespace
+
+ShortString::ShortString(int capacity) : capacity_(ClampCapacity(capacity)) {}
+
+ShortString::ShortString(std::string_view text) { *this = text; }
+
+ShortString::ShortString(std::string_view text, int capacity)
+    : capacity_(ClampCapacity(capacity)) {
+  *this = text;
+}
+
+ShortString::ShortString(const ShortString& other) : capacity_(other.capacity_) {
+  *this = other.View();
+}
+
+ShortString& ShortString::operator=(const ShortString& other) {
+  if (this != &other) *this = other.View();
+  return *this;
+}
+
+ShortString& ShortString::operator=(std::string_view text) {
+  const std::size_t kept = std::min<std::size_t>(text.size(), capacity_);
+  // memmove: the text may be a view into this very string.
+  std::memmove(data_, text.data(), kept);
+  start_ = 0;
+  length_ = static_cast<std::uint8_t>(kept);
+  return *this;
+}
+
+void ShortString::Compact() {
+  if (start_ == 0) return;
+  std::memmove(data_, data_ + start_, length_);
+  start_ = 0;
+}
+
+void ShortString::Append(char c) {
+  if (length_ >= capacity_) return;
+  if (start_ + length_ >= kMaxLength) Compact();
+  data_[start_ + length_] = c;
+  ++length_;
+}
+
+void ShortString::Append(std::string_view text) {
+  const std::size_t room = capacity_ - length_;
+  const std::size_t count = std::min(text.size(), room);
+  if (count == 0) return;
+  if (start_ + length_ + count > kMaxLength) Compact();
+  std::memcpy(data_ + start_ + length_, text.data(), count);
+  length_ = static_cast<std::uint8_t>(length_ + count);
+}
+
+void ShortString::RemoveFront(int count) {
+  if (count <= 0) return;
+  if (count >= length_) {
+    Clear();
+    return;
+  }
+  start_ = static_cast<std::uint8_t>(start_ + count);
+  length_ = static_cast<std::uint8_t>(length_ - count);
+}
+
+void ShortString::Erase(int index, int count) {
+  if (index < 0 || index >= length_ || count <= 0) return;
+  if (index == 0) {
+    RemoveFront(count);
+    return;
+  }
+  const int removed = std::min(count, length_ - index);
+  char* at = data_ + start_ + index;
+  std::memmove(at, at + removed, length_ - index - removed);
+  length_ = static_cast<std::uint8_t>(length_ - removed);
+}
+
+void ShortString::Truncate(int length) {
+  if (length >= 0 && length < length_) length_ = static_cast<std::uint8_t>(length);
+}
+
+void ShortString::Clear() {
+  start_ = 0;
+  length_ = 0;
+}
+
+}  // namespace kaplor

@@ -1,0 +1,60 @@
+// ShortString: every text buffer of the system, 0 to Capacity() bytes,
+// Capacity() at most 255 and fixed for the variable's lifetime.
+//
+// Assignment keeps the first Capacity() characters of the value and drops
+// the rest. Removing characters from the front only moves an offset, so the
+// scanners that consume a line from its head stay linear in its length.
+#ifndef KAPLOR_TEXT_SHORT_STRING_H
+#define KAPLOR_TEXT_SHORT_STRING_H
+
+#include <cstdint>
+#include <string_view>
+
+namespace kaplor {
+
+class ShortString {
+ public:
+  static constexpr int kMaxLength = 255;
+
+  ShortString() = default;
+  explicit ShortString(int capacity);
+  // NOLINTNEXTLINE(google-explicit-constructor): text converts naturally.
+  ShortString(std::string_view text);
+  ShortString(std::string_view text, int capacity);
+  ShortString(const ShortString& other);
+  ShortString& operator=(const ShortString& other);
+  ShortString& operator=(std::string_view text);
+
+  int Capacity() const { return capacity_; }
+  int Size() const { return length_; }
+  bool Empty() const { return length_ == 0; }
+  std::string_view View() const { return {data_ + start_, length_}; }
+  // 0-based; the caller keeps index below Size().
+  char operator[](int index) const { return data_[start_ + index]; }
+
+  // Both stop silently at Capacity().
+  void Append(char c);
+  void Append(std::string_view text);
+  // The character at a 0-based index below Size().
+  void Set(int index, char c) { data_[start_ + index] = c; }
+  void RemoveFront(int count);
+  void Erase(int index, int count);
+  void Truncate(int length);
+  void Clear();
+
+  friend bool operator==(const ShortString& a, std::string_view b) {
+    return a.View() == b;
+  }
+
+ private:
+  void Compact();
+
+  std::uint8_t capacity_ = kMaxLength;
+  std::uint8_t start_ = 0;
+  std::uint8_t length_ = 0;
+  char data_[kMaxLength];
+};
+
+}  // namespace kaplor
+
+#endif

@@ -1,0 +1,49 @@
+// The string helpers that the rest of the system is written in. Positions
+// are counted from 1, as in the descriptions of the scanners; position 0 is
+// taken as 1. Results have capacity 255 unless the receiver is smaller.
+#ifndef KAPLOR_TEXT_TEXT_HELPERS_H
+#define KAPLOR_TEXT_TEXT_HELPERS_H
+
+#include <string_view>
+
+#include "text/short_string.h"
+
+namespace kaplor {
+
+inline bool IsEmpty(const ShortString& s) { return s.Empty(); }
+inline int Length(const ShortString& s) { return s.Size(); }
+
+// NUL beyond the end: the scanners use it as their end-of-text mark, so an
+// embedded NUL byte looks to them like the end of the text.
+inline char CharAt(const ShortString& s, int position) {
+  const int index = (position <= 0 ? 1 : position) - 1;
+  return index < s.Size() ? s[index] : '\0';
+}
+
+// Removes and returns the first character; NUL when s is empty.
+char PopFirst(ShortString& s);
+// Appends unless s holds 255 characters (or is at its capacity).
+inline void AppendChar(ShortString& s, char c) { s.Append(c); }
+
+int FirstPos(const ShortString& s, char c);
+int LastPos(const ShortString& s, char c);
+
+ShortString Copy(const ShortString& s, int position, int count);
+inline ShortString LeftPart(const ShortString& s, int count) {
+  return Copy(s, 1, count);
+}
+void Delete(ShortString& s, int position, int count);
+ShortString DropLeft(const ShortString& s, int position, int count);
+
+// Remove codes 9 to 12 and 32; a CR stays, though IsWhite counts it.
+void TrimLeft(ShortString& s);
+void TrimRight(ShortString& s);
+void UpperCase(ShortString& s);
+
+// An empty delimiter counts as not occurring.
+ShortString BeforeDelimiter(const ShortString& s, std::string_view delimiter);
+ShortString AfterDelimiter(const ShortString& s, std::string_view delimiter);
+
+}  // namespace kaplor
+
+#endif

@@ -1,0 +1,25 @@
+#include "translate/process_line.h"
+
+#include "text/text_helpers.h"
+#include "translate/screen_line.h"
+
+namespace kaplor {
+
+void ProcessLine(TranslationState& state) {
+  const char c = CharAt(state.Line, 1);
+  const auto& chars = state.CommandChars;
+  // The command characters are punctuation, so an empty line (NUL) is
+  // never one of them.
+  if (c == chars[CommentChar]) {
+    state.Output->WriteLine(state.Line.View());
+  } else if (c == chars[EmbedOpenChar]) {
+    const char close[] = {chars[EmbedCloseChar]};
+    const ShortString command =
+        BeforeDelimiter(DropLeft(state.Line, 1, 1), std::string_view(close, 1));
+    state.Output->WriteLine(command.View());
+  } else {
+    ScanScreenLine(state);
+  }
+}
+
+}  // namespace kaplor

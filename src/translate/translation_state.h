@@ -1,0 +1,62 @@
+// The translation state: one instance per run, reset once at start-up.
+#ifndef KAPLOR_TRANSLATE_TRANSLATION_STATE_H
+#define KAPLOR_TRANSLATE_TRANSLATION_STATE_H
+
+#include <array>
+#include <cstdint>
+
+#include "text/short_string.h"
+#include "text/text_sink.h"
+#include "translate/diagnostics.h"
+
+namespace kaplor {
+
+// Indexes into CommandChars. The seven characters are always distinct and
+// always punctuation (a blank included).
+enum CommandRole : int {
+  CommentChar = 0,
+  EmbedOpenChar = 1,
+  EmbedCloseChar = 2,
+  PictureChar = 3,
+  GetChar = 4,
+  SayChar = 5,
+  ChangeChar = 6,
+};
+inline constexpr int kCommandRoles = 7;
+inline constexpr std::array<char, kCommandRoles> kDefaultCommandChars = {
+    '*', '[', ']', '!', '<', '>', '/'};
+
+// The blank symbol is named by '@', the letters by themselves.
+inline constexpr int kSymbolCount = 27;
+inline constexpr char kBlankSymbolName = '@';
+
+struct TranslationState {
+  std::array<char, kCommandRoles> CommandChars = kDefaultCommandChars;
+  // Empty means undefined; a defined value is a picture with its quotes.
+  std::array<ShortString, kSymbolCount> SymbolTable;
+  // The current input line, consumed from the front while it is scanned.
+  ShortString Line;
+  ShortString PendingText;
+  // Screen row of the current screen line and the column at which the
+  // first character of PendingText stands. Wide enough never to wrap.
+  std::int64_t Row = 0;
+  std::int64_t Col = 0;
+  ShortString VarName;
+  ShortString Picture;
+  int PictLen = 0;
+
+  TextSink* Output = nullptr;
+  DiagnosticSink* Diagnostics = nullptr;
+};
+
+void ResetTranslation(TranslationState& state);
+
+// Deletes the first character of Line and returns the new first one, NUL
+// at the end.
+char NextLineChar(TranslationState& state);
+
+ShortString& Symbol(TranslationState& state, char name);
+
+}  // namespace kaplor
+
+#endif
