@@ -1,0 +1,5 @@
+* Order entry screen
+CLEAR
+@  1, 8 SAY "ORDER ENTRY"
+@  2, 8 SAY "Customer:       Name:    Street:"
+@  3, 2 SAY [Total "net":  it's done]

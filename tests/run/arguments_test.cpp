@@ -1,0 +1,94 @@
+#include "run/arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run/open_files.h"
+#include "support/temp_dir.h"
+
+namespace kaplor {
+namespace {
+
+struct ParseResult {
+  RunError error;
+  std::string in;
+  std::string out;
+};
+
+ParseResult Parse(const std::vector<std::string>& arguments) {
+  Platform platform;
+  platform.Arguments = arguments;
+  RunState run(platform);
+  ParseArguments(run);
+  return {run.ErrorCode, std::string(run.InFileName.View()), std::string(run.OutFileName.View())};
+}
+
+TEST(ParseArguments, CompletesNames) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {{"screen"}, "SCREEN.SCN", "SCREEN.PRG"},
+      {{"screen", "/f"}, "SCREEN.SCN", "SCREEN.FMT"},
+      {{"/F", "screen"}, "SCREEN.SCN", "SCREEN.FMT"},
+      {{"screen", "/ff"}, "SCREEN.SCN", "SCREEN.FMT"},
+      {{"screen", "out"}, "SCREEN.SCN", "OUT.PRG"},
+      {{"screen", "out."}, "SCREEN.SCN", "OUT.PRG"},
+      {{"screen", ".fmt"}, "SCREEN.SCN", "SCREEN.FMT"},
+      {{"screen.lay", "out.txt", "/f"}, "SCREEN.LAY", "OUT.TXT"},
+      {{"c:\\dir\\screen"}, "C:\\DIR\\SCREEN.SCN", "C:\\DIR\\SCREEN.PRG"},
+      {{"dir.v2\\screen"}, "DIR.V2\\SCREEN", "DIR.PRG"},
+      {{"screen", "/"}, "SCREEN.SCN", "SCREEN.PRG"},
+      {{"<in", "screen", ">out"}, "SCREEN.SCN", "SCREEN.PRG"},
+      {{"screen.prg"}, "SCREEN.PRG", "SCREEN.PRG"},
+      {{"", "screen"}, "SCREEN.SCN", "SCREEN.PRG"},
+      {{std::string(100, 'a')}, std::string(79, 'A') + ".SCN", std::string(79, 'A') + ".PRG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const ParseResult result = Parse(c.arguments);
+    EXPECT_EQ(result.error, RunError::kNone);
+    EXPECT_EQ(result.in, c.in);
+    EXPECT_EQ(result.out, c.out);
+  }
+}
+
+TEST(ParseArguments, UsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"/f"}, {"..\\screen"}, {".scn"}, {"a", "b", "c"},
+      {"screen", "/x"}, {"screen", "/f5"}, {"screen", "//"}, {"<only"},
+  };
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    EXPECT_EQ(Parse(arguments).error, RunError::kUsage);
+  }
+}
+
+TEST(ParseArguments, OnlyTheFirstTenArgumentsCount) {
+  std::vector<std::string> arguments(10, "<x");
+  arguments.push_back("screen");
+  EXPECT_EQ(Parse(arguments).error, RunError::kUsage);
+  arguments[9] = "screen";
+  EXPECT_EQ(Parse(arguments).in, "SCREEN.SCN");
+}
+
+TEST(OpenInput, CutsTheCompletedNameTo79) {
+  testkit::TempDir dir;
+  Platform platform;
+  // A leading '/' would make an option: the drive prefix keeps it a name.
+  const std::string directory = "c:" + dir.Path().string() + "/";
+  platform.Arguments = {directory + std::string(77 - directory.size(), 'n')};
+  RunState run(platform);
+  ParseArguments(run);
+  ASSERT_EQ(run.InFileName.Size(), 81);
+  OpenInput(run);
+  EXPECT_EQ(run.ErrorCode, RunError::kInputNotFound);
+  EXPECT_EQ(run.InFileName.Size(), 79);
+  EXPECT_EQ(run.InFileName.View().substr(77), ".S");
+}
+
+}  // namespace
+}  // namespace kaplor

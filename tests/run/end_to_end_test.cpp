@@ -1,0 +1,218 @@
+// The built program, run in a fresh directory on small layout files.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/run_binary.h"
+#include "support/temp_dir.h"
+
+namespace kaplor {
+namespace {
+
+using testkit::RunKaplor;
+using testkit::TempDir;
+
+namespace fs = std::filesystem;
+
+std::string UsageText() {
+  return "KAPLOR v1.4: dBase III Screen Program or Format Generator\r\n"
+         "usage  : KAPLOR inpfile[.ext] [outfile][.ext] [/F]\r\n"
+         "inpfile required       , default ext=SCN\r\n"
+         "outfile default=inpfile, default ext=PRG (FMT when /F option is given)\r\n"
+         "\r\n"
+         "Recognized internal commands starting in column 1:\r\n"
+         "  * any text  : Comment line.\r\n"
+         "  [ command ] : embedded command, ending \"]\" is optional.\r\n"
+         "  !x pict     : define symbol x ('','a'..'z') to represent pict.\r\n"
+         "  /cd         : change command char c to d (punctuation only)\r\n"
+         "\r\n"
+         "Recognized internal commands starting in any column:\r\n"
+         "  <var        : generates \"@r,c GET var\"\r\n"
+         "  >var        : generates \"@r,c SAY var\"\r\n"
+         "  <var!pict   : generates \"@r,c GET var PICTURE pict\"\r\n"
+         "  >var!pict   : generates \"@r,c SAY var PICTURE pict\"\r\n"
+         "                pict may be a predefined symbol\r\n";
+}
+
+// The output without its header line, where there is one.
+std::string Body(const std::string& output) {
+  const std::size_t end = output.find("\r\n");
+  if (output.rfind("* ", 0) != 0 || output.substr(0, end).find(" [KAPLOR ") == std::string::npos) {
+    return output;
+  }
+  return end == std::string::npos ? "" : output.substr(end + 2);
+}
+
+TEST(EndToEnd, ConvertsALayout) {
+  TempDir dir;
+  dir.WriteFile("screen.scn", "* Customer\r\n[CLEAR]\r\n   Name:\r\n\r\nCity:\tx\n");
+  const auto result = RunKaplor(dir.Path(), {"screen"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n");
+  EXPECT_EQ(Body(dir.ReadFile("SCREEN.PRG")),
+            "* Customer\r\nCLEAR\r\n@  0, 3 SAY \"Name:\"\r\n@  2, 0 SAY \"City:   x\"\r\n");
+  EXPECT_EQ(result.errors, "");
+}
+
+TEST(EndToEnd, FormatOptionAndOutputName) {
+  TempDir dir;
+  dir.WriteFile("SCREEN.SCN", "x\r\n");
+  auto result = RunKaplor(dir.Path(), {"/f", "screen"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.FMT\r\n");
+  EXPECT_TRUE(dir.Exists("SCREEN.FMT"));
+  result = RunKaplor(dir.Path(), {"screen", "out"});
+  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> OUT.PRG\r\n");
+  EXPECT_EQ(Body(dir.ReadFile("OUT.PRG")), "@  0, 0 SAY \"x\"\r\n");
+}
+
+TEST(EndToEnd, UsageOpensNoFile) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {}, {"screen", "/x"}, {"a", "b", "c"}, {"..\\screen"}}) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    TempDir dir;
+    dir.WriteFile("SCREEN.SCN", "x\r\n");
+    const auto result = RunKaplor(dir.Path(), arguments);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.console, UsageText());
+    EXPECT_FALSE(dir.Exists("SCREEN.PRG"));
+    EXPECT_FALSE(dir.Exists("A.PRG"));
+  }
+}
+
+TEST(EndToEnd, MissingInputLeavesTheOutputAlone) {
+  TempDir dir;
+  dir.WriteFile("SCREEN.PRG", "keep me");
+  auto result = RunKaplor(dir.Path(), {"screen"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.console, "File not found : SCREEN.SCN\r\n");
+  EXPECT_EQ(dir.ReadFile("SCREEN.PRG"), "keep me");
+  result = RunKaplor(dir.Path(), {"other"});
+  EXPECT_FALSE(dir.Exists("OTHER.PRG"));
+}
+
+TEST(EndToEnd, InputThatIsADirectoryIsNotFound) {
+  TempDir dir;
+  fs::create_directory(dir / "SCREEN.SCN");
+  const auto result = RunKaplor(dir.Path(), {"screen"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.console, "File not found : SCREEN.SCN\r\n");
+  EXPECT_FALSE(dir.Exists("SCREEN.PRG"));
+}
+
+TEST(EndToEnd, OutputThatCannotBeCreated) {
+  TempDir dir;
+  dir.WriteFile("screen.scn", "x\r\n");
+  fs::create_directory(dir / "SCREEN.PRG");
+  auto result = RunKaplor(dir.Path(), {"screen"});
+  EXPECT_EQ(result.status, 3);
+  EXPECT_EQ(result.console, "Can't open output : SCREEN.PRG\r\n");
+  result = RunKaplor(dir.Path(), {"screen", "nodir\\out"});
+  EXPECT_EQ(result.status, 3);
+  EXPECT_EQ(result.console, "Can't open output : NODIR\\OUT.PRG\r\n");
+  EXPECT_FALSE(dir.Exists("NODIR"));
+  EXPECT_EQ(dir.ReadFile("screen.scn"), "x\r\n");
+}
+
+TEST(EndToEnd, OutputThatWouldOverwriteTheInputIsRefused) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* link;  // made before the run: "sym" or "hard" to OUT.PRG
+    const char* console;
+  } cases[] = {
+      {"input given as PRG", {"screen.prg"}, "", "Output would overwrite input : SCREEN.PRG\r\n"},
+      {"same name twice", {"screen.prg", "screen.prg"}, "",
+       "Output would overwrite input : SCREEN.PRG\r\n"},
+      {"format file under /F", {"screen.fmt", "/f"}, "",
+       "Output would overwrite input : SCREEN.FMT\r\n"},
+      {"symbolic link", {"screen.prg", "out"}, "sym", "Output would overwrite input : OUT.PRG\r\n"},
+      {"hard link", {"screen.prg", "out"}, "hard", "Output would overwrite input : OUT.PRG\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string input = "precious\r\n";
+    // Lower case on disk: the name on the command line reaches it by case.
+    dir.WriteFile(c.arguments[0] == "screen.fmt" ? "screen.fmt" : "screen.prg", input);
+    if (std::string(c.link) == "sym") fs::create_symlink("screen.prg", dir / "OUT.PRG");
+    if (std::string(c.link) == "hard") fs::create_hard_link(dir / "screen.prg", dir / "OUT.PRG");
+    const auto result = RunKaplor(dir.Path(), c.arguments);
+    EXPECT_EQ(result.status, 4);
+    EXPECT_EQ(result.console, c.console);
+    EXPECT_EQ(dir.ReadFile(c.arguments[0] == "screen.fmt" ? "screen.fmt" : "screen.prg"), input);
+  }
+}
+
+TEST(EndToEnd, FullDiskForTheOutput) {
+  TempDir dir;
+  dir.WriteFile("screen.scn", "Name:\r\n");
+  fs::create_symlink("/dev/full", dir / "SCREEN.PRG");
+  const auto result = RunKaplor(dir.Path(), {"screen"});
+  EXPECT_EQ(result.status, 5);
+  EXPECT_EQ(result.console,
+            "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
+            "Can't write output : SCREEN.PRG (No space left on device)\r\n");
+}
+
+TEST(EndToEnd, FullDiskForALargeOutputStopsAtOnce) {
+  TempDir dir;
+  std::string layout;
+  for (int i = 0; i < 5000; ++i) layout += "Some text on the screen\r\n";
+  dir.WriteFile("screen.scn", layout);
+  fs::create_symlink("/dev/full", dir / "SCREEN.PRG");
+  const auto result = RunKaplor(dir.Path(), {"screen"});
+  EXPECT_EQ(result.status, 5);
+  EXPECT_EQ(result.console,
+            "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
+            "Can't write output : SCREEN.PRG (No space left on device)\r\n");
+}
+
+TEST(EndToEnd, FullDiskForTheConsole) {
+  TempDir dir;
+  dir.WriteFile("screen.scn", "Name:\r\n");
+  auto result = RunKaplor(dir.Path(), {"screen"}, "/dev/full");
+  EXPECT_EQ(result.status, 5);
+  EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");
+  result = RunKaplor(dir.Path(), {}, "/dev/full");
+  EXPECT_EQ(result.status, 5);
+  EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");
+}
+
+TEST(EndToEnd, ReadErrorOnTheInput) {
+  TempDir dir;
+  // The program's own memory: opens as a file, fails with EIO when read.
+  fs::create_symlink("/proc/self/mem", dir / "SCREEN.SCN");
+  const auto result = RunKaplor(dir.Path(), {"screen"});
+  EXPECT_EQ(result.status, 5);
+  EXPECT_EQ(result.console,
+            "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
+            "Can't read input : SCREEN.SCN (Input/output error)\r\n");
+}
+
+TEST(EndToEnd, CountersDoNotWrap) {
+  TempDir dir;
+  std::string layout;
+  for (int i = 0; i < 39999; ++i) layout += "\r\n";
+  layout += "x\r\n";
+  dir.WriteFile("screen.scn", layout);
+  const auto result = RunKaplor(dir.Path(), {"screen"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(Body(dir.ReadFile("SCREEN.PRG")), "@ 39999, 0 SAY \"x\"\r\n");
+}
+
+TEST(EndToEnd, EmptyLayoutAndLoneCtrlZ) {
+  for (const char* layout : {"", "\x1a"}) {
+    TempDir dir;
+    dir.WriteFile("screen.scn", layout);
+    const auto result = RunKaplor(dir.Path(), {"screen"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(Body(dir.ReadFile("SCREEN.PRG")), "");
+  }
+}
+
+}  // namespace
+}  // namespace kaplor

@@ -1,0 +1,94 @@
+#include "run/posix_input_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace kaplor {
+namespace {
+
+std::vector<std::string> ReadAll(InputFile& file) {
+  std::vector<std::string> lines;
+  ShortString line;
+  ReadResult result;
+  while ((result = file.ReadLine(line)) == ReadResult::kLine) lines.emplace_back(line.View());
+  EXPECT_EQ(result, ReadResult::kEnd);
+  // The end stays the end.
+  EXPECT_EQ(file.ReadLine(line), ReadResult::kEnd);
+  return lines;
+}
+
+std::vector<std::string> ReadBytes(const std::string& bytes) {
+  testkit::TempDir dir;
+  dir.WriteFile("in", bytes);
+  InputFile file;
+  EXPECT_TRUE(file.Open((dir / "in").string()));
+  return ReadAll(file);
+}
+
+TEST(InputFile, LineEndsAndCtrlZ) {
+  const std::string x255(255, 'x');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"empty file", "", {}},
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"LF", "a\nb\n", {"a", "b"}},
+      {"CR", "a\rb\r", {"a", "b"}},
+      {"empty line between CR LF", "a\r\n\r\nb", {"a", "", "b"}},
+      {"LF then CR is two breaks", "a\n\rb", {"a", "", "b"}},
+      {"CR CR", "a\r\rb", {"a", "", "b"}},
+      {"last line without break", "a", {"a"}},
+      {"lone break", "\r\n", {""}},
+      {"Ctrl-Z alone", "\x1a", {}},
+      {"Ctrl-Z ends its line", "a\x1a" "b\r\nc\r\n", {"a"}},
+      {"Ctrl-Z after a break", "a\r\n\x1a\r\nb", {"a"}},
+      {"NUL and high bytes are text", std::string("a\0b\xff\r\n", 6), {std::string("a\0b\xff", 4)}},
+      {"over-long line cut, rest skipped", std::string(300, 'x') + "\r\nb", {x255, "b"}},
+      {"exactly 255", x255 + "\nb", {x255, "b"}},
+      {"Ctrl-Z in the skipped rest", std::string(280, 'x') + "\x1a" "zz\r\nb", {x255}},
+      {"CR LF across the buffer boundary", std::string(4095, 'x') + "\r\nb\r\n", {x255, "b"}},
+      {"LF at the buffer boundary", std::string(4096, 'x') + "\nb", {x255, "b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadBytes(c.bytes), c.lines);
+  }
+}
+
+TEST(InputFile, ManyShortLinesAcrossBuffers) {
+  std::string bytes;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3000; ++i) {
+    expected.push_back(std::to_string(i));
+    bytes += expected.back() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+  }
+  EXPECT_EQ(ReadBytes(bytes), expected);
+}
+
+TEST(InputFile, DirectoryAndMissingFileDoNotOpen) {
+  testkit::TempDir dir;
+  InputFile file;
+  EXPECT_FALSE(file.Open(dir.Path().string()));
+  EXPECT_EQ(file.Error(), EISDIR);
+  EXPECT_FALSE(file.Open((dir / "missing").string()));
+  EXPECT_EQ(file.Error(), ENOENT);
+}
+
+TEST(InputFile, ReadErrorIsReported) {
+  // Reading this process's own memory at offset 0 fails with EIO.
+  InputFile file;
+  ASSERT_TRUE(file.Open("/proc/self/mem"));
+  ShortString line;
+  EXPECT_EQ(file.ReadLine(line), ReadResult::kFailed);
+  EXPECT_EQ(file.Error(), EIO);
+}
+
+}  // namespace
+}  // namespace kaplor

@@ -1,0 +1,38 @@
+#include "text/string_literal.h"
+
+#include <gtest/gtest.h>
+
+namespace kaplor {
+namespace {
+
+std::string Literal(std::string_view text) {
+  StringSink out;
+  WriteStringLiteral(out, text);
+  return out.Text();
+}
+
+TEST(StringLiteral, DelimiterChoice) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"Name:", R"("Name:")"},
+      {"", R"("")"},
+      {"it's", R"("it's")"},
+      {"a]b[", R"("a]b[")"},
+      {R"(say "hi")", R"('say "hi"')"},
+      {R"("it's")", R"(["it's"])"},
+      {R"(")", R"('"')"},
+      // All three: the longest prefix one delimiter can enclose, repeatedly.
+      {R"(a"b'c]d)", R"([a"b'c] + "]d")"},
+      {R"("']")", R"(["'] + ']"')"},
+      {R"(x]"'y)", R"('x]"' + "'y")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Literal(c.text), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace kaplor

@@ -1,0 +1,50 @@
+// Drives the translation engine in-process: layout lines in, generated
+// text and diagnostics out.
+#ifndef KAPLOR_TESTS_TRANSLATE_ENGINE_HARNESS_H
+#define KAPLOR_TESTS_TRANSLATE_ENGINE_HARNESS_H
+
+#include <string>
+#include <vector>
+
+#include "text/expand_tabs.h"
+#include "translate/process_line.h"
+#include "translate/translation_state.h"
+
+namespace kaplor::testkit {
+
+// Each diagnostic as "line N: code C: text".
+class RecordedDiagnostics final : public DiagnosticSink {
+ public:
+  void ReportDiagnostic(DiagnosticCode code, std::string_view text) override {
+    lines.push_back("line " + std::to_string(line_number) + ": code " +
+                    std::to_string(static_cast<int>(code)) + ": " + std::string(text));
+  }
+  int line_number = 0;
+  std::vector<std::string> lines;
+};
+
+struct Engine {
+  Engine() {
+    ResetTranslation(state);
+    state.Output = &output;
+    state.Diagnostics = &diagnostics;
+  }
+
+  // Feeds the lines as the run driver does and returns all output so far.
+  const std::string& Translate(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      state.Line = ExpandTabs(ShortString(line), 8);
+      ++diagnostics.line_number;
+      ProcessLine(state);
+    }
+    return output.Text();
+  }
+
+  TranslationState state;
+  StringSink output;
+  RecordedDiagnostics diagnostics;
+};
+
+}  // namespace kaplor::testkit
+
+#endif

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "translate/engine_harness.h"
+
+namespace kaplor {
+namespace {
+
+using testkit::Engine;
+
+struct LayoutCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::string expected;
+};
+
+void RunCases(const std::vector<LayoutCase>& cases) {
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine;
+    EXPECT_EQ(engine.Translate(c.lines), c.expected);
+    EXPECT_TRUE(engine.diagnostics.lines.empty());
+  }
+}
+
+TEST(Engine, RoutesCommentAndEmbeddedLines) {
+  RunCases({
+      {"comment copied, no row taken",
+       {"* any comment", "Name:"},
+       "* any comment\r\n@  0, 0 SAY \"Name:\"\r\n"},
+      {"comment tab-expanded", {"*\tx"}, "*       x\r\n"},
+      {"embedded closed", {"[CLEAR]"}, "CLEAR\r\n"},
+      {"embedded unclosed", {"[CLEAR"}, "CLEAR\r\n"},
+      {"embedded with trailing text", {"[USE x] trailing"}, "USE x\r\n"},
+      {"lone open bracket", {"["}, "\r\n"},
+      {"embedded tab-expanded", {"[a\tb]"}, "a      b\r\n"},
+      {"embedded keeps what a comment would", {"[* x]"}, "* x\r\n"},
+      {"close bracket starts a screen line", {"]x"}, "@  0, 0 SAY \"]x\"\r\n"},
+      {"comment after screen lines keeps the row",
+       {"a", "* c", "[X]", "b"},
+       "@  0, 0 SAY \"a\"\r\n* c\r\nX\r\n@  1, 0 SAY \"b\"\r\n"},
+  });
+}
+
+TEST(Engine, PlacesScreenTextAtItsColumns) {
+  RunCases({
+      {"leading blanks move the column", {"   Name:"}, "@  0, 3 SAY \"Name:\"\r\n"},
+      {"inner blanks stay in one SAY", {"Name:    Age:"}, "@  0, 0 SAY \"Name:    Age:\"\r\n"},
+      {"trailing blanks dropped", {"ab   "}, "@  0, 0 SAY \"ab\"\r\n"},
+      {"empty and blank lines take a row",
+       {"", "    ", "x"},
+       "@  2, 0 SAY \"x\"\r\n"},
+      {"tab moves to the next stop", {"a\tb"}, "@  0, 0 SAY \"a       b\"\r\n"},
+      {"tab at the start", {"\tName"}, "@  0, 8 SAY \"Name\"\r\n"},
+      {"70 letters cut at 60",
+       {std::string(70, 'A')},
+       "@  0, 0 SAY \"" + std::string(60, 'A') + "\"\r\n@  0,60 SAY \"" + std::string(10, 'A') +
+           "\"\r\n"},
+      {"blanks at the cut move the next piece",
+       {std::string(58, 'A') + "    BB"},
+       "@  0, 0 SAY \"" + std::string(58, 'A') + "\"\r\n@  0,62 SAY \"BB\"\r\n"},
+      {"a piece of blanks only writes nothing",
+       {"A" + std::string(70, ' ') + "B"},
+       "@  0, 0 SAY \"A\"\r\n@  0,71 SAY \"B\"\r\n"},
+      {"255 characters in five pieces",
+       {std::string(255, 'x')},
+       "@  0, 0 SAY \"" + std::string(60, 'x') + "\"\r\n@  0,60 SAY \"" + std::string(60, 'x') +
+           "\"\r\n@  0,120 SAY \"" + std::string(60, 'x') + "\"\r\n@  0,180 SAY \"" +
+           std::string(60, 'x') + "\"\r\n@  0,240 SAY \"" + std::string(15, 'x') + "\"\r\n"},
+      {"high bytes and control characters are text",
+       {"\xe4\xf6\x1b!"},
+       "@  0, 0 SAY \"\xe4\xf6\x1b!\"\r\n"},
+      {"vertical tab and form feed are white",
+       {"\v\fab\v"},
+       "@  0, 2 SAY \"ab\"\r\n"},
+  });
+}
+
+TEST(Engine, NulEndsTheScanOfItsLine) {
+  RunCases({
+      {"text before NUL kept",
+       {std::string("ab\0cd", 5), "x"},
+       "@  0, 0 SAY \"ab\"\r\n@  1, 0 SAY \"x\"\r\n"},
+      {"NUL first", {std::string("\0ab", 3), "x"}, "@  1, 0 SAY \"x\"\r\n"},
+      {"NUL passes through a comment", {std::string("*a\0b", 4)}, std::string("*a\0b\r\n", 6)},
+  });
+}
+
+TEST(Engine, RowsAndColumnsPrintInFullWhenWide) {
+  Engine engine;
+  engine.state.Row = 100;
+  engine.Translate({"     x"});
+  EXPECT_EQ(engine.output.Text(), "@ 100, 5 SAY \"x\"\r\n");
+  engine.output.Clear();
+  engine.state.Row = 12;
+  engine.Translate({std::string(40, ' ') + "y"});
+  EXPECT_EQ(engine.output.Text(), "@ 12,40 SAY \"y\"\r\n");
+  engine.output.Clear();
+  engine.state.Row = 39999;
+  engine.Translate({"z"});
+  EXPECT_EQ(engine.output.Text(), "@ 39999, 0 SAY \"z\"\r\n");
+}
+
+TEST(Engine, DoubleQuoteInScreenTextStaysValid) {
+  RunCases({
+      {"apostrophes", {"say \"hi\""}, "@  0, 0 SAY 'say \"hi\"'\r\n"},
+      {"brackets", {"\"it's\""}, "@  0, 0 SAY [\"it's\"]\r\n"},
+      {"split", {"a\"b'c]d"}, "@  0, 0 SAY [a\"b'c] + \"]d\"\r\n"},
+  });
+}
+
+}  // namespace
+}  // namespace kaplor
