@@ -1,6 +1,7 @@
 #include "translate/process_line.h"
 
 #include "text/text_helpers.h"
+#include "translate/directives.h"
 #include "translate/screen_line.h"
 
 namespace kaplor {
@@ -17,6 +18,10 @@ void ProcessLine(TranslationState& state) {
     const ShortString command =
         BeforeDelimiter(DropLeft(state.Line, 1, 1), std::string_view(close, 1));
     state.Output->WriteLine(command.View());
+  } else if (c == chars[PictureChar]) {
+    DefineSymbol(state);
+  } else if (c == chars[ChangeChar]) {
+    ChangeCommandChar(state);
   } else {
     ScanScreenLine(state);
   }

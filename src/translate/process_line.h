@@ -6,7 +6,7 @@
 namespace kaplor {
 
 // Handles Line, just read and tab-expanded, by its first character: a
-// comment, an embedded command, or a screen line.
+// comment, an embedded command, a directive, or a screen line.
 void ProcessLine(TranslationState& state);
 
 }  // namespace kaplor

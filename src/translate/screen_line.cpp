@@ -4,6 +4,7 @@
 #include "text/number_format.h"
 #include "text/string_literal.h"
 #include "text/text_helpers.h"
+#include "translate/fields.h"
 
 namespace kaplor {
 namespace {
@@ -47,6 +48,11 @@ void ScanScreenLine(TranslationState& state) {
   state.Col = 0;
   char c = CharAt(state.Line, 1);
   while (c != '\0') {
+    // Every position is offered to the field handling first.
+    if (TryGetField(state) || TrySayField(state)) {
+      c = CharAt(state.Line, 1);
+      continue;
+    }
     AppendChar(state.PendingText, c);
     c = NextLineChar(state);
   }

@@ -57,6 +57,20 @@ TEST(EndToEnd, ConvertsALayout) {
   EXPECT_EQ(result.errors, "");
 }
 
+TEST(EndToEnd, DiagnosticsGoToTheConsoleAndTheRunGoesOn) {
+  TempDir dir;
+  dir.WriteFile("screen.scn", "* c\r\n!a 9\r\n!a 99\r\nx\r\n<v!x\r\n< y\r\n");
+  const auto result = RunKaplor(dir.Path(), {"screen"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.console,
+            "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
+            "\a>> Line  3 - Symbol already defined : !a\r\n"
+            "\a>> Line  5 - Unkwown symbol : !x\r\n"
+            "\a>> Line  6 - No name for GET command : < y\r\n");
+  EXPECT_EQ(Body(dir.ReadFile("SCREEN.PRG")),
+            "* c\r\n@  0, 0 SAY \"x\"\r\n@  1, 1 GET v PICTURE \r\n@  2, 0 SAY \"< y\"\r\n");
+}
+
 TEST(EndToEnd, FormatOptionAndOutputName) {
   TempDir dir;
   dir.WriteFile("SCREEN.SCN", "x\r\n");
@@ -197,11 +211,14 @@ TEST(EndToEnd, CountersDoNotWrap) {
   TempDir dir;
   std::string layout;
   for (int i = 0; i < 39999; ++i) layout += "\r\n";
-  layout += "x\r\n";
+  layout += "x > y\r\n";
   dir.WriteFile("screen.scn", layout);
   const auto result = RunKaplor(dir.Path(), {"screen"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(Body(dir.ReadFile("SCREEN.PRG")), "@ 39999, 0 SAY \"x\"\r\n");
+  EXPECT_EQ(Body(dir.ReadFile("SCREEN.PRG")), "@ 39999, 0 SAY \"x > y\"\r\n");
+  EXPECT_EQ(result.console,
+            "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
+            "\a>> Line 40000 - No name for SAY command : > y\r\n");
 }
 
 TEST(EndToEnd, EmptyLayoutAndLoneCtrlZ) {

@@ -23,6 +23,14 @@ class RecordedDiagnostics final : public DiagnosticSink {
   std::vector<std::string> lines;
 };
 
+// A layout, the generated text, and the diagnostics it must raise.
+struct LayoutCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::string expected;
+  std::vector<std::string> diagnostics = {};
+};
+
 struct Engine {
   Engine() {
     ResetTranslation(state);
@@ -44,6 +52,9 @@ struct Engine {
   StringSink output;
   RecordedDiagnostics diagnostics;
 };
+
+// Each case in a fresh engine.
+void RunLayoutCases(const std::vector<LayoutCase>& cases);
 
 }  // namespace kaplor::testkit
 

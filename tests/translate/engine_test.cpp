@@ -10,20 +10,7 @@ namespace {
 
 using testkit::Engine;
 
-struct LayoutCase {
-  const char* name;
-  std::vector<std::string> lines;
-  std::string expected;
-};
-
-void RunCases(const std::vector<LayoutCase>& cases) {
-  for (const LayoutCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Engine engine;
-    EXPECT_EQ(engine.Translate(c.lines), c.expected);
-    EXPECT_TRUE(engine.diagnostics.lines.empty());
-  }
-}
+void RunCases(const std::vector<testkit::LayoutCase>& cases) { testkit::RunLayoutCases(cases); }
 
 TEST(Engine, RoutesCommentAndEmbeddedLines) {
   RunCases({

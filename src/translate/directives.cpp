@@ -1,0 +1,67 @@
+#include "translate/directives.h"
+
+#include "text/char_class.h"
+#include "text/text_helpers.h"
+#include "translate/fields.h"
+#include "translate/screen_line.h"
+
+namespace kaplor {
+namespace {
+
+// name_length: how much of Line names the symbol, 1 for the blank symbol
+// (the PictureChar alone), 2 for a letter.
+void Define(TranslationState& state, char symbol, int name_length) {
+  ShortString& value = Symbol(state, symbol);
+  if (!IsEmpty(value)) {
+    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kSymbolAlreadyDefined,
+                                        LeftPart(state.Line, name_length).View());
+  }
+  Delete(state.Line, 1, name_length);
+  TrimLeft(state.Line);
+  ReadPicture(state);
+  // A redefinition takes effect; what follows the picture is ignored.
+  value = state.Picture;
+}
+
+}  // namespace
+
+void DefineSymbol(TranslationState& state) {
+  const char c = UpCase(CharAt(state.Line, 2));
+  if (c == ' ') {
+    Define(state, kBlankSymbolName, 1);
+  } else if (IsUpper(c)) {
+    Define(state, c, 2);
+  } else {
+    ScanScreenLine(state);
+  }
+}
+
+void ChangeCommandChar(TranslationState& state) {
+  const char c = CharAt(state.Line, 2);
+  const char d = CharAt(state.Line, 3);
+  if (!IsPunct(c) || !IsPunct(d)) {
+    ScanScreenLine(state);
+    return;
+  }
+  int found = -1;
+  bool conflict = false;
+  for (int role = 0; role < kCommandRoles; ++role) {
+    if (state.CommandChars[role] == c) {
+      found = role;
+    } else if (state.CommandChars[role] == d) {
+      conflict = true;
+    }
+  }
+  // Refused whether or not c is a command character: the seven stay
+  // distinct.
+  if (conflict) {
+    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kConflictingRedefinition,
+                                        LeftPart(state.Line, 3).View());
+  } else if (found >= 0) {
+    state.CommandChars[found] = d;
+  } else {
+    ScanScreenLine(state);
+  }
+}
+
+}  // namespace kaplor

@@ -1,0 +1,128 @@
+#include "translate/fields.h"
+
+#include "text/char_class.h"
+#include "text/string_literal.h"
+#include "text/text_helpers.h"
+#include "translate/screen_line.h"
+
+namespace kaplor {
+namespace {
+
+constexpr char kQuote = '"';
+
+// A name ends at white space, the PictureChar or the end of the line.
+bool EndsName(const TranslationState& state, char c) {
+  return c == '\0' || IsWhite(c) || c == state.CommandChars[PictureChar];
+}
+
+void WritePicture(TranslationState& state) {
+  // An undefined symbol leaves Picture empty: the clause stays empty, as
+  // the diagnostic already told the user.
+  if (IsEmpty(state.Picture)) return;
+  std::string_view text = state.Picture.View();
+  if (text.size() >= 2 && text.front() == kQuote && text.back() == kQuote) {
+    text = text.substr(1, text.size() - 2);
+  }
+  WriteStringLiteral(*state.Output, text);
+}
+
+bool TryField(TranslationState& state, CommandRole marker, std::string_view verb,
+              DiagnosticCode no_name) {
+  if (CharAt(state.Line, 1) != state.CommandChars[marker]) return false;
+  if (!ReadVarName(state)) {
+    state.Diagnostics->ReportDiagnostic(no_name, state.Line.View());
+    return false;
+  }
+  FlushText(state);
+  ++state.Col;
+  WriteCommandStart(state, verb);
+  state.Output->Write(state.VarName.View());
+  state.Col += Length(state.VarName);
+  if (ReadPictureClause(state)) {
+    state.Output->Write(" PICTURE ");
+    WritePicture(state);
+    state.Col += state.PictLen;
+  }
+  state.Output->EndLine();
+  return true;
+}
+
+}  // namespace
+
+bool TryGetField(TranslationState& state) {
+  return TryField(state, GetChar, " GET ", DiagnosticCode::kNoNameForGet);
+}
+
+bool TrySayField(TranslationState& state) {
+  return TryField(state, SayChar, " SAY ", DiagnosticCode::kNoNameForSay);
+}
+
+bool ReadVarName(TranslationState& state) {
+  char c = CharAt(state.Line, 2);
+  if (EndsName(state, c)) return false;
+  Delete(state.Line, 1, 1);
+  state.VarName.Clear();
+  do {
+    AppendChar(state.VarName, c);
+    c = NextLineChar(state);
+  } while (!EndsName(state, c));
+  return true;
+}
+
+bool ReadPictureClause(TranslationState& state) {
+  if (CharAt(state.Line, 1) != state.CommandChars[PictureChar]) return false;
+  const char c = UpCase(CharAt(state.Line, 2));
+  if (c == kQuote) {
+    Delete(state.Line, 1, 1);
+    ReadPicture(state);
+    state.PictLen = Length(state.Picture) + 1;
+    return true;
+  }
+  if (c == ' ') {
+    state.Picture = Symbol(state, kBlankSymbolName);
+    if (IsEmpty(state.Picture)) {
+      state.Diagnostics->ReportDiagnostic(DiagnosticCode::kUnknownSymbol,
+                                          LeftPart(state.Line, 1).View());
+    }
+    // The blank stays in the line: it is text and moves the column.
+    Delete(state.Line, 1, 1);
+    state.PictLen = 1;
+    return true;
+  }
+  if (IsUpper(c)) {
+    state.Picture = Symbol(state, c);
+    if (IsEmpty(state.Picture)) {
+      state.Diagnostics->ReportDiagnostic(DiagnosticCode::kUnknownSymbol,
+                                          LeftPart(state.Line, 2).View());
+    }
+    Delete(state.Line, 1, 2);
+    state.PictLen = 2;
+    return true;
+  }
+  return false;
+}
+
+void ReadPicture(TranslationState& state) {
+  state.Picture = std::string_view(&kQuote, 1);
+  char c = CharAt(state.Line, 1);
+  if (c == kQuote) {
+    c = NextLineChar(state);
+    while (c != kQuote && c != '\0') {
+      AppendChar(state.Picture, c);
+      c = NextLineChar(state);
+    }
+    if (c == kQuote) {
+      Delete(state.Line, 1, 1);
+    } else {
+      state.Diagnostics->ReportDiagnostic(DiagnosticCode::kNoEndingQuote, state.Picture.View());
+    }
+  } else {
+    while (c != '\0' && !IsWhite(c)) {
+      AppendChar(state.Picture, c);
+      c = NextLineChar(state);
+    }
+  }
+  AppendChar(state.Picture, kQuote);
+}
+
+}  // namespace kaplor

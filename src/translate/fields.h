@@ -1,0 +1,25 @@
+// GET and SAY fields inside a screen line, and the pictures they carry.
+#ifndef KAPLOR_TRANSLATE_FIELDS_H
+#define KAPLOR_TRANSLATE_FIELDS_H
+
+#include "translate/translation_state.h"
+
+namespace kaplor {
+
+// Each writes the field at the head of Line and removes it from Line, or
+// returns false with Line unchanged (after reporting a marker without a
+// name, which the scanner then keeps as text).
+[[nodiscard]] bool TryGetField(TranslationState& state);
+[[nodiscard]] bool TrySayField(TranslationState& state);
+
+// The name after the marker at the head of Line, into VarName.
+[[nodiscard]] bool ReadVarName(TranslationState& state);
+// An optional picture clause at the head of Line, into Picture and PictLen.
+[[nodiscard]] bool ReadPictureClause(TranslationState& state);
+// A quoted or unquoted picture at the head of Line, into Picture, always
+// enclosed in double quotes.
+void ReadPicture(TranslationState& state);
+
+}  // namespace kaplor
+
+#endif
