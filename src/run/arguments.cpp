@@ -1,24 +1,35 @@
 #include "run/arguments.h"
 
+#include "run/command_tail.h"
 #include "text/char_class.h"
 #include "text/text_helpers.h"
 
 namespace kaplor {
 
-ArgumentList ObtainArguments(const Platform& platform) {
-  ArgumentList list;
-  for (const std::string& argument : platform.Arguments) {
-    if (list.Count == kMaxArguments) break;
-    if (argument.empty()) continue;
-    list.Items[list.Count++] = ShortString(argument, kArgumentCapacity);
+namespace {
+
+bool IsOption(const std::string& argument, std::string_view option) {
+  if (argument.size() != option.size()) return false;
+  for (std::size_t i = 0; i < option.size(); ++i) {
+    if (UpCase(argument[i]) != UpCase(option[i])) return false;
   }
-  return list;
+  return true;
+}
+
+}  // namespace
+
+InfoRequest FindInfoRequest(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (IsOption(argument, "--help")) return InfoRequest::kHelp;
+    if (IsOption(argument, "--version")) return InfoRequest::kVersion;
+  }
+  return InfoRequest::kNone;
 }
 
 void ParseArguments(RunState& run) {
   run.InFileName.Clear();
   run.OutFileName.Clear();
-  const ArgumentList list = ObtainArguments(run.System);
+  const ArgumentList list = SplitCommandTail(run.System);
   int names = 0;
   for (int i = 0; i < list.Count && run.ErrorCode == RunError::kNone; ++i) {
     ShortString copy = list.Items[i];

@@ -6,9 +6,11 @@
 
 namespace kaplor {
 
-// The argument list as the system delivers it: at most 10 non-empty
-// arguments of at most 127 characters each.
-ArgumentList ObtainArguments(const Platform& platform);
+enum class InfoRequest { kNone, kHelp, kVersion };
+
+// --help or --version, in any case, anywhere among the process arguments:
+// the first of the two decides, and nothing else is interpreted.
+InfoRequest FindInfoRequest(const std::vector<std::string>& arguments);
 
 // Names and options from the argument list; sets kUsage on a third name or
 // a bad option, then completes the names.

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "run/posix_clock.h"
 #include "run/posix_output.h"
 #include "run/run_program.h"
 
@@ -18,6 +19,8 @@ int RunProgram(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) platform.Arguments.emplace_back(argv[i]);
   platform.Console = &console;
   platform.ErrorConsole = &errors;
+  const PosixClock clock;
+  platform.Clock = &clock;
   return RunProgram(platform);
 }
 

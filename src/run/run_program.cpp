@@ -4,9 +4,11 @@
 #include <string>
 
 #include "run/arguments.h"
+#include "run/console_texts.h"
 #include "run/open_files.h"
 #include "run/report.h"
 #include "text/expand_tabs.h"
+#include "translate/header.h"
 #include "translate/process_line.h"
 
 namespace kaplor {
@@ -53,6 +55,17 @@ void ReportFatal(RunState& run) {
   (void)errors.Flush();
 }
 
+// The first lines of the usage text, for --help and --version.
+int ShowInformation(const Platform& platform, std::size_t lines) {
+  RunState run(platform);
+  for (std::size_t i = 0; i < lines; ++i) run.Console().WriteLine(kUsageText[i]);
+  if (!run.Console().Flush()) {
+    FailConsole(run);
+    ReportFatal(run);
+  }
+  return ExitStatus(run);
+}
+
 }  // namespace
 
 void Initialise(RunState& run, TranslationState& translation) {
@@ -75,6 +88,8 @@ void Convert(RunState& run, TranslationState& translation) {
   }
   run.LineNo = 0;
   translation.Row = 0;
+  WriteHeader(run.OutFile, run.OutFileName, *run.System.Clock);
+  if (!StillSound(run)) return;
   for (;;) {
     const ReadResult read = run.InFile.ReadLine(translation.Line);
     if (read == ReadResult::kEnd) return;
@@ -105,6 +120,14 @@ int ExitStatus(const RunState& run) {
 }
 
 int RunProgram(const Platform& platform) {
+  switch (FindInfoRequest(platform.Arguments)) {
+    case InfoRequest::kHelp:
+      return ShowInformation(platform, kUsageText.size());
+    case InfoRequest::kVersion:
+      return ShowInformation(platform, 1);
+    case InfoRequest::kNone:
+      break;
+  }
   RunState run(platform);
   TranslationState translation;
   ConsoleDiagnostics diagnostics(run);

@@ -11,6 +11,7 @@
 #include "run/posix_input_file.h"
 #include "run/posix_output.h"
 #include "text/short_string.h"
+#include "text/system_clock.h"
 #include "text/text_sink.h"
 
 namespace kaplor {
@@ -26,6 +27,8 @@ enum class RunError : std::int16_t {
 
 inline constexpr int kMaxArguments = 10;
 inline constexpr int kArgumentCapacity = 127;
+// The command tail the arguments are split from.
+inline constexpr int kTailCapacity = 127;
 // Each name argument, and each completed name before opening, is cut so.
 inline constexpr int kFileNameLength = 79;
 
@@ -43,6 +46,7 @@ struct Platform {
   TextSink* Console = nullptr;
   // Where a failure of the console itself is reported.
   TextSink* ErrorConsole = nullptr;
+  const SystemClock* Clock = nullptr;
 };
 
 struct RunState {

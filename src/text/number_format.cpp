@@ -2,6 +2,22 @@
 
 namespace kaplor {
 
+ShortString ToDigits(std::uint16_t value, std::int16_t radix, std::int16_t count) {
+  ShortString result;
+  if (radix <= 1 || radix >= 37 || count <= 0) return result;
+  // Digits from the lowest; once value is 0 the rest are zeros. Beyond the
+  // 255-character limit only the highest-order digits would remain, and
+  // those are all zeros for a 16-bit value.
+  char digits[ShortString::kMaxLength];
+  const int kept = count < ShortString::kMaxLength ? count : ShortString::kMaxLength;
+  for (int i = 0; i < kept; ++i) {
+    digits[kept - 1 - i] = count > ShortString::kMaxLength ? '0' : DigitChar(value % radix);
+    value = static_cast<std::uint16_t>(value / radix);
+  }
+  result = std::string_view(digits, static_cast<std::size_t>(kept));
+  return result;
+}
+
 void WriteRightAligned(TextSink& out, std::int64_t value, int width) {
   char digits[24];
   char* end = digits + sizeof digits;

@@ -4,9 +4,21 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/short_string.h"
 #include "text/text_sink.h"
 
 namespace kaplor {
+
+// '0' to '9' for 0 to 9, then 'A' onwards for 10 to 35.
+constexpr char DigitChar(int value) {
+  return static_cast<char>(value <= 9 ? '0' + value : 'A' + (value - 10));
+}
+
+// Exactly count digits of value in radix (2 to 36): leading zeros for small
+// values, higher digits dropped (ToDigits(123, 10, 2) is "23"). Empty for
+// any other radix or a count below 1.
+ShortString ToDigits(std::uint16_t value, std::int16_t radix, std::int16_t count);
+inline ShortString TwoDigits(std::uint16_t value) { return ToDigits(value, 10, 2); }
 
 // Decimal, right-aligned in a field of width characters; wider values are
 // written in full. Row, column and line numbers are printed this way.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -227,8 +228,41 @@ TEST(EndToEnd, EmptyLayoutAndLoneCtrlZ) {
     dir.WriteFile("screen.scn", layout);
     const auto result = RunKaplor(dir.Path(), {"screen"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(Body(dir.ReadFile("SCREEN.PRG")), "");
+    EXPECT_EQ(testkit::MaskHeaderTime(dir.ReadFile("SCREEN.PRG")),
+              "* SCREEN.PRG [KAPLOR YYYY-MM-DD HH:MM]\r\n");
   }
+}
+
+TEST(EndToEnd, HeaderShowsTheLocalTimeOfTheRun) {
+  TempDir dir;
+  dir.WriteFile("screen.scn", "x\r\n");
+  const std::time_t before = std::time(nullptr);
+  ASSERT_EQ(RunKaplor(dir.Path(), {"screen"}).status, 0);
+  const std::time_t after = std::time(nullptr);
+  const std::string output = dir.ReadFile("SCREEN.PRG");
+  const std::string header = output.substr(0, output.find("\r\n") + 2);
+  std::vector<std::string> allowed;
+  for (std::time_t t : {before, after}) {
+    char text[64];
+    std::tm local{};
+    localtime_r(&t, &local);
+    std::strftime(text, sizeof text, "* SCREEN.PRG [KAPLOR %Y-%m-%d %H:%M]\r\n", &local);
+    allowed.push_back(text);
+  }
+  EXPECT_TRUE(header == allowed[0] || header == allowed[1]) << header;
+}
+
+TEST(EndToEnd, HelpAndVersion) {
+  TempDir dir;
+  auto result = RunKaplor(dir.Path(), {"--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.console, UsageText());
+  result = RunKaplor(dir.Path(), {"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.console, "KAPLOR v1.4: dBase III Screen Program or Format Generator\r\n");
+  result = RunKaplor(dir.Path(), {"--help"}, "/dev/full");
+  EXPECT_EQ(result.status, 5);
+  EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+* OUT.PRG [KAPLOR YYYY-MM-DD HH:MM]
 @  0, 2 SAY "Amount:"
 @  0,11 GET namt PICTURE "9999"
 @  0,20 SAY "Rate:"

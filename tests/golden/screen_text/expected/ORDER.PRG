@@ -1,3 +1,4 @@
+* ORDER.PRG [KAPLOR YYYY-MM-DD HH:MM]
 * Order entry screen
 CLEAR
 @  1, 8 SAY "ORDER ENTRY"

@@ -1,0 +1,37 @@
+#include "translate/header.h"
+
+#include <algorithm>
+
+#include "text/number_format.h"
+#include "text/text_helpers.h"
+
+namespace kaplor {
+
+void WriteHeader(TextSink& out, const ShortString& out_file_name, const SystemClock& clock) {
+  const SystemTime time = clock.GetSystemTime();
+  const SystemDate date = clock.GetSystemDate();
+
+  ShortString name = out_file_name;
+  const int drive_end = FirstPos(name, ':');
+  if (drive_end > 0) Delete(name, 1, drive_end);
+  // Both separators mark directories: '/' is one on this file system.
+  const int directory_end = std::max(LastPos(name, '\\'), LastPos(name, '/'));
+  if (directory_end > 0) Delete(name, 1, directory_end);
+
+  out.Write("* ");
+  out.Write(name.View());
+  out.Write(" [KAPLOR ");
+  WriteRightAligned(out, date.Year, 0);
+  out.Write('-');
+  out.Write(TwoDigits(date.Month).View());
+  out.Write('-');
+  out.Write(TwoDigits(date.Day).View());
+  out.Write(' ');
+  out.Write(TwoDigits(time.Hour).View());
+  out.Write(':');
+  out.Write(TwoDigits(time.Minute).View());
+  out.Write(']');
+  out.EndLine();
+}
+
+}  // namespace kaplor

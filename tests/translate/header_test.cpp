@@ -1,0 +1,33 @@
+#include "translate/header.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixed_clock.h"
+
+namespace kaplor {
+namespace {
+
+std::string Header(std::string_view name, SystemDate date, SystemTime time) {
+  StringSink out;
+  WriteHeader(out, ShortString(name), testkit::FixedClock(date, time));
+  return out.Text();
+}
+
+TEST(WriteHeader, BareNameOfEveryForm) {
+  for (const char* name : {"SCREEN.PRG", "C:SCREEN.PRG", "\\WORK\\SCREEN.PRG",
+                           "C:\\WORK\\SCREEN.PRG", "WORK/SUB\\SCREEN.PRG", "C:\\A/SCREEN.PRG"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Header(name, {2026, 4, 7}, {9, 5, 0, 0}), "* SCREEN.PRG [KAPLOR 2026-04-07 09:05]\r\n");
+  }
+}
+
+TEST(WriteHeader, ZeroPaddingAndTheFullYear) {
+  EXPECT_EQ(Header("OUT.FMT", {1999, 12, 31}, {23, 59, 59, 99}),
+            "* OUT.FMT [KAPLOR 1999-12-31 23:59]\r\n");
+  EXPECT_EQ(Header("OUT.FMT", {10000, 1, 1}, {0, 0, 0, 0}),
+            "* OUT.FMT [KAPLOR 10000-01-01 00:00]\r\n");
+  EXPECT_EQ(Header("OUT.FMT", {987, 1, 2}, {3, 4, 0, 0}), "* OUT.FMT [KAPLOR 987-01-02 03:04]\r\n");
+}
+
+}  // namespace
+}  // namespace kaplor
