@@ -33,9 +33,9 @@ void FailConsole(RunState& run) {
 }
 
 // After each step that writes: a failed file or console ends the run.
-bool StillSound(RunState& run) {
-  if (run.OutFile.Failed()) {
-    FailRun(run, "Can't write output : ", run.OutFileName.View(), run.OutFile.Error());
+bool StillSound(RunState& run, const TextSink& output) {
+  if (output.Failed()) {
+    FailRun(run, "Can't write output : ", run.OutFileName.View(), output.Error());
   } else if (run.Console().Failed()) {
     FailConsole(run);
   }
@@ -80,6 +80,11 @@ void Initialise(RunState& run, TranslationState& translation) {
 }
 
 void Convert(RunState& run, TranslationState& translation) {
+  Convert(run, translation, run.InFile, run.OutFile);
+}
+
+void Convert(RunState& run, TranslationState& translation, LineReader& input, TextSink& output) {
+  translation.Output = &output;
   ShowProgress(run);
   // A console that cannot be written is found before any work is done.
   if (!run.Console().Flush()) {
@@ -88,19 +93,19 @@ void Convert(RunState& run, TranslationState& translation) {
   }
   run.LineNo = 0;
   translation.Row = 0;
-  WriteHeader(run.OutFile, run.OutFileName, *run.System.Clock);
-  if (!StillSound(run)) return;
+  WriteHeader(output, run.OutFileName, *run.System.Clock);
+  if (!StillSound(run, output)) return;
   for (;;) {
-    const ReadResult read = run.InFile.ReadLine(translation.Line);
+    const ReadResult read = input.ReadLine(translation.Line);
     if (read == ReadResult::kEnd) return;
     if (read == ReadResult::kFailed) {
-      FailRun(run, "Can't read input : ", run.InFileName.View(), run.InFile.Error());
+      FailRun(run, "Can't read input : ", run.InFileName.View(), input.Error());
       return;
     }
     translation.Line = ExpandTabs(translation.Line, kTabWidth);
     ++run.LineNo;
     ProcessLine(translation);
-    if (!StillSound(run)) return;
+    if (!StillSound(run, output)) return;
   }
 }
 
@@ -131,7 +136,6 @@ int RunProgram(const Platform& platform) {
   RunState run(platform);
   TranslationState translation;
   ConsoleDiagnostics diagnostics(run);
-  translation.Output = &run.OutFile;
   translation.Diagnostics = &diagnostics;
 
   Initialise(run, translation);

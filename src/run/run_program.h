@@ -16,6 +16,8 @@ int RunProgram(int argc, char** argv);
 
 void Initialise(RunState& run, TranslationState& translation);
 void Convert(RunState& run, TranslationState& translation);
+// The conversion itself, from any line source to any sink.
+void Convert(RunState& run, TranslationState& translation, LineReader& input, TextSink& output);
 void Finish(RunState& run);
 int ExitStatus(const RunState& run);
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/posix_input_file.h"
+#include "run/line_reader.h"
 #include "run/posix_output.h"
 #include "text/short_string.h"
 #include "text/system_clock.h"

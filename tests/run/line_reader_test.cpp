@@ -1,4 +1,4 @@
-#include "run/posix_input_file.h"
+#include "run/line_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace kaplor {
 namespace {
 
-std::vector<std::string> ReadAll(InputFile& file) {
+std::vector<std::string> ReadAll(LineReader& file) {
   std::vector<std::string> lines;
   ShortString line;
   ReadResult result;
@@ -59,6 +59,12 @@ TEST(InputFile, LineEndsAndCtrlZ) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ReadBytes(c.bytes), c.lines);
+    // Breaks and Ctrl-Z split across refills of every size.
+    for (int chunk : {1, 2, 3, 7}) {
+      SCOPED_TRACE(chunk);
+      MemoryInput input(c.bytes, chunk);
+      EXPECT_EQ(ReadAll(input), c.lines);
+    }
   }
 }
 

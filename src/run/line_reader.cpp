@@ -1,0 +1,120 @@
+#include "run/line_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace kaplor {
+namespace {
+
+constexpr char kCtrlZ = 26;
+
+// The bytes that end a line's text.
+bool EndsText(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
+
+}  // namespace
+
+void LineReader::Restart() {
+  error_ = 0;
+  at_end_ = false;
+  next_ = filled_ = 0;
+}
+
+bool LineReader::Fill() {
+  next_ = filled_ = 0;
+  const long got = ReadSome(buffer_, kBufferSize);
+  if (got <= 0) return false;
+  filled_ = static_cast<int>(got);
+  return true;
+}
+
+int LineReader::Peek() {
+  if (next_ == filled_ && !Fill()) return -1;
+  return static_cast<unsigned char>(buffer_[next_]);
+}
+
+ReadResult LineReader::ReadLine(ShortString& line) {
+  line.Clear();
+  if (at_end_) return ReadResult::kEnd;
+  int c = Peek();
+  if (c < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kEnd;
+  if (c == kCtrlZ) {
+    at_end_ = true;
+    return ReadResult::kEnd;
+  }
+  for (;;) {
+    // Take the run of text up to the next break in one piece; what passes
+    // the line's capacity is dropped by Append.
+    const char* start = buffer_ + next_;
+    const char* stop = buffer_ + filled_;
+    const char* at = start;
+    while (at != stop && !EndsText(*at)) ++at;
+    line.Append(std::string_view(start, static_cast<std::size_t>(at - start)));
+    next_ = static_cast<int>(at - buffer_);
+    if (at == stop) {
+      if (Peek() < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kLine;
+      continue;
+    }
+    const char end = *at;
+    ++next_;
+    if (end == kCtrlZ) {
+      at_end_ = true;
+    } else if (end == '\r') {
+      c = Peek();
+      if (c < 0 && error_ != 0) return ReadResult::kFailed;
+      if (c == '\n') ++next_;
+    }
+    return ReadResult::kLine;
+  }
+}
+
+InputFile::~InputFile() { Close(); }
+
+bool InputFile::Open(const std::string& path) {
+  Close();
+  Restart();
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    error_ = errno;
+    return false;
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    error_ = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+void InputFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+long InputFile::ReadSome(char* buffer, int size) {
+  if (fd_ < 0) return 0;
+  ssize_t got;
+  do {
+    got = ::read(fd_, buffer, static_cast<std::size_t>(size));
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) error_ = errno;
+  return static_cast<long>(got);
+}
+
+long MemoryInput::ReadSome(char* buffer, int size) {
+  const std::size_t count = std::min<std::size_t>(bytes_.size(), std::min(size, chunk_));
+  std::memcpy(buffer, bytes_.data(), count);
+  bytes_.remove_prefix(count);
+  return static_cast<long>(count);
+}
+
+}  // namespace kaplor

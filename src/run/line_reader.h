@@ -1,0 +1,85 @@
+// Reading layout lines through a 4096-byte buffer, from a file or, in the
+// tests and fuzz targets, from memory.
+//
+// A line ends at CR LF, at a CR alone or at an LF alone. A Ctrl-Z ends the
+// input: the text of its line before it is still a line. Of a longer line
+// the first 255 characters are kept and the rest up to the break skipped.
+#ifndef KAPLOR_RUN_LINE_READER_H
+#define KAPLOR_RUN_LINE_READER_H
+
+#include <string>
+#include <string_view>
+
+#include "text/short_string.h"
+
+namespace kaplor {
+
+enum class ReadResult { kLine, kEnd, kFailed };
+
+class LineReader {
+ public:
+  static constexpr int kBufferSize = 4096;
+
+  LineReader() = default;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  virtual ~LineReader() = default;
+
+  [[nodiscard]] ReadResult ReadLine(ShortString& line);
+  // The system's error number after kFailed.
+  int Error() const { return error_; }
+
+ protected:
+  // Up to size bytes into buffer: the count, 0 at the end, -1 on an error
+  // (with error_ set).
+  virtual long ReadSome(char* buffer, int size) = 0;
+  // Back to the start of a new input.
+  void Restart();
+
+  int error_ = 0;
+
+ private:
+  // -1 at the end of the input or on a read error.
+  int Peek();
+  bool Fill();
+
+  bool at_end_ = false;
+  int next_ = 0;
+  int filled_ = 0;
+  char buffer_[kBufferSize];
+};
+
+// The layout file.
+class InputFile final : public LineReader {
+ public:
+  ~InputFile() override;
+
+  // Opens a file that can be read as text; a directory is refused. On
+  // failure returns false with the system's error number in Error().
+  [[nodiscard]] bool Open(const std::string& path);
+  void Close();
+  int Descriptor() const { return fd_; }
+
+ private:
+  long ReadSome(char* buffer, int size) override;
+
+  int fd_ = -1;
+};
+
+// Bytes in memory, handed out in small reads so that lines cross buffer
+// refills as they do in a file.
+class MemoryInput final : public LineReader {
+ public:
+  explicit MemoryInput(std::string_view bytes, int chunk = kBufferSize)
+      : bytes_(bytes), chunk_(chunk) {}
+
+ private:
+  long ReadSome(char* buffer, int size) override;
+
+  std::string_view bytes_;
+  int chunk_;
+};
+
+}  // namespace kaplor
+
+#endif
