@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/run_binary.h"
@@ -144,6 +145,8 @@ TEST(EndToEnd, OutputThatWouldOverwriteTheInputIsRefused) {
        "Output would overwrite input : SCREEN.PRG\r\n"},
       {"format file under /F", {"screen.fmt", "/f"}, "",
        "Output would overwrite input : SCREEN.FMT\r\n"},
+      {"another case of the name", {"screen.prg", "Screen.Prg"}, "",
+       "Output would overwrite input : SCREEN.PRG\r\n"},
       {"symbolic link", {"screen.prg", "out"}, "sym", "Output would overwrite input : OUT.PRG\r\n"},
       {"hard link", {"screen.prg", "out"}, "hard", "Output would overwrite input : OUT.PRG\r\n"},
   };
@@ -220,6 +223,27 @@ TEST(EndToEnd, CountersDoNotWrap) {
   EXPECT_EQ(result.console,
             "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
             "\a>> Line 40000 - No name for SAY command : > y\r\n");
+}
+
+TEST(EndToEnd, MemoryStaysFlatForAMillionLines) {
+  const auto peak_for = [](int lines) {
+    TempDir dir;
+    {
+      std::ofstream layout(dir / "screen.scn", std::ios::binary);
+      for (int i = 0; i < lines; ++i) {
+        layout << (i % 4 == 0 ? "!a 999\r\n" : "  Name: <cname!a   Total: >nsum!\"99.9\" x > y\r\n");
+      }
+    }
+    const auto result = RunKaplor(dir.Path(), {"screen"}, "/dev/null");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(dir.Exists("SCREEN.PRG"));
+    return result.peak_rss_kib;
+  };
+  const long small = peak_for(1000);
+  const long large = peak_for(1'000'000);
+  EXPECT_GT(small, 0);
+  // The same fixed buffers whatever the size: allow page noise only.
+  EXPECT_LT(large - small, 512) << small << " KiB for 1,000 lines, " << large << " for 1,000,000";
 }
 
 TEST(EndToEnd, EmptyLayoutAndLoneCtrlZ) {

@@ -12,6 +12,7 @@ struct ProgramResult {
   int status = -1;  // exit status, or -1 when the program did not exit
   std::string console;
   std::string errors;
+  long peak_rss_kib = 0;  // the child's maximum resident set size
 };
 
 // stdout_path, when set, replaces the captured console (e.g. /dev/full).

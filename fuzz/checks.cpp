@@ -1,0 +1,292 @@
+#include "checks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "run/command_tail.h"
+#include "run/line_reader.h"
+#include "run/posix_command_tail.h"
+#include "run/report.h"
+#include "run/run_program.h"
+#include "text/char_class.h"
+#include "text/expand_tabs.h"
+#include "text/string_literal.h"
+#include "text/text_helpers.h"
+#include "translate/process_line.h"
+
+namespace kaplor::fuzz {
+namespace {
+
+class FixedClock final : public SystemClock {
+ public:
+  SystemDate GetSystemDate() const override { return {2026, 4, 7}; }
+  SystemTime GetSystemTime() const override { return {9, 5, 0, 0}; }
+};
+
+class NoDiagnostics final : public DiagnosticSink {
+ public:
+  void ReportDiagnostic(DiagnosticCode, std::string_view) override {}
+};
+
+struct ConvertResult {
+  std::string output;
+  std::string console;
+};
+
+// The run driver's conversion, from memory, in reads of chunk bytes.
+ConvertResult ConvertBytes(std::string_view bytes, int chunk) {
+  StringSink console, errors, output;
+  FixedClock clock;
+  Platform platform;
+  platform.Console = &console;
+  platform.ErrorConsole = &errors;
+  platform.Clock = &clock;
+  RunState run(platform);
+  run.InFileName = "SCREEN.SCN";
+  run.OutFileName = "SCREEN.PRG";
+  TranslationState translation;
+  ResetTranslation(translation);
+  ConsoleDiagnostics diagnostics(run);
+  translation.Diagnostics = &diagnostics;
+  MemoryInput input(bytes, chunk);
+  Convert(run, translation, input, output);
+  return {output.Text(), console.Text()};
+}
+
+// Row or column as written: right-aligned in 2, in full when wider.
+bool ParseNumber(std::string_view& text, long long& value) {
+  std::size_t digits = 0;
+  if (text.size() >= 2 && text[0] == ' ' && text[1] >= '0' && text[1] <= '9') {
+    if (text.size() > 2 && text[2] >= '0' && text[2] <= '9') return false;
+    value = text[1] - '0';
+    text.remove_prefix(2);
+    return true;
+  }
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  if (digits < 2 || text[0] == '0') return false;
+  value = std::stoll(std::string(text.substr(0, digits)));
+  text.remove_prefix(digits);
+  return true;
+}
+
+bool Consume(std::string_view& text, std::string_view prefix) {
+  if (text.substr(0, prefix.size()) != prefix) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+// One generated command line (without its line end) of a screen line.
+std::string CheckCommand(std::string_view line, long long row) {
+  const std::string shown = "'" + std::string(line) + "': ";
+  std::string_view rest = line;
+  long long printed_row = 0;
+  long long col = 0;
+  if (!Consume(rest, "@ ") || !ParseNumber(rest, printed_row) || !Consume(rest, ",") ||
+      !ParseNumber(rest, col)) {
+    return shown + "not '@ rr,cc'";
+  }
+  if (printed_row != row) return shown + "wrong row, expected " + std::to_string(row);
+  if (col < 0 || col > 300) return shown + "column out of range";
+  const bool say = Consume(rest, " SAY ");
+  if (!say && !Consume(rest, " GET ")) return shown + "neither SAY nor GET";
+  if (say) {
+    if (auto text = DecodeLiterals(rest)) {
+      // A text piece, or a field whose name looks like a literal.
+      if (!text->empty() && text->size() <= 60 && !IsWhite(text->front()) &&
+          !IsWhite(text->back())) {
+        return {};
+      }
+    }
+  }
+  const std::size_t name_end = std::min(rest.find(' '), rest.size());
+  const std::string_view name = rest.substr(0, name_end);
+  if (name.empty()) return shown + "no name";
+  for (char c : name) {
+    if (IsWhite(c) || c == '\0') return shown + "name holds white space or NUL";
+  }
+  rest.remove_prefix(name_end);
+  if (rest.empty()) return {};
+  if (!Consume(rest, " PICTURE ")) return shown + "text after the name";
+  if (rest.empty() || DecodeLiterals(rest)) return {};
+  return shown + "picture is not a valid literal";
+}
+
+std::string CheckOutputLines(std::string_view output) {
+  for (std::size_t at = 0; at < output.size();) {
+    const std::size_t end = output.find("\r\n", at);
+    if (end == std::string_view::npos) return "output does not end in CR LF";
+    const std::string_view line = output.substr(at, end - at);
+    if (line.find_first_of("\r\n") != std::string_view::npos) return "CR or LF inside a line";
+    at = end + 2;
+  }
+  return {};
+}
+
+// Drives the engine line by line and checks what each line produced.
+std::string CheckLines(std::string_view bytes, std::string& all_output) {
+  TranslationState state;
+  ResetTranslation(state);
+  StringSink output;
+  NoDiagnostics diagnostics;
+  state.Output = &output;
+  state.Diagnostics = &diagnostics;
+  MemoryInput input(bytes);
+  ShortString line;
+  ReadResult read;
+  while ((read = input.ReadLine(line)) == ReadResult::kLine) {
+    state.Line = ExpandTabs(line, 8);
+    const ShortString expanded = state.Line;
+    const char first = CharAt(expanded, 1);
+    const auto chars = state.CommandChars;
+    const long long row = state.Row;
+    output.Clear();
+    ProcessLine(state);
+    const std::string& produced = output.Text();
+    all_output += produced;
+    if (std::string broken = CheckOutputLines(produced); !broken.empty()) return broken;
+    if (state.Row != row && state.Row != row + 1) return "row moved by more than one";
+    if (first == chars[CommentChar]) {
+      if (produced != std::string(expanded.View()) + "\r\n") return "comment not copied";
+      continue;
+    }
+    if (first == chars[EmbedOpenChar]) {
+      const char close[] = {chars[EmbedCloseChar]};
+      const ShortString command = BeforeDelimiter(DropLeft(expanded, 1, 1), {close, 1});
+      if (produced != std::string(command.View()) + "\r\n") return "embedded command not copied";
+      continue;
+    }
+    for (std::size_t at = 0; at < produced.size();) {
+      const std::size_t end = produced.find("\r\n", at);
+      if (std::string broken = CheckCommand(std::string_view(produced).substr(at, end - at), row);
+          !broken.empty()) {
+        return broken;
+      }
+      at = end + 2;
+    }
+    for (int i = 0; i < kCommandRoles; ++i) {
+      if (!IsPunct(state.CommandChars[i])) return "command character not punctuation";
+      for (int j = 0; j < i; ++j) {
+        if (state.CommandChars[i] == state.CommandChars[j]) return "command characters not distinct";
+      }
+    }
+  }
+  if (read != ReadResult::kEnd) return "memory input failed";
+  return {};
+}
+
+std::string CheckConsole(std::string_view console) {
+  constexpr std::string_view kProgress = "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n";
+  if (!Consume(console, kProgress)) return "progress line missing";
+  long long previous = 0;
+  while (!console.empty()) {
+    const std::size_t end = console.find("\r\n");
+    if (end == std::string_view::npos) return "console line without CR LF";
+    std::string_view line = console.substr(0, end);
+    console.remove_prefix(end + 2);
+    long long number = 0;
+    if (!Consume(line, "\a>> Line ") || !ParseNumber(line, number) || !Consume(line, " - ")) {
+      return "diagnostic line malformed";
+    }
+    if (number < previous || number < 1) return "diagnostic line numbers out of order";
+    previous = number;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> DecodeLiterals(std::string_view text) {
+  std::string decoded;
+  for (;;) {
+    if (text.empty()) return std::nullopt;
+    const char open = text.front();
+    const char close = open == '[' ? ']' : open;
+    if (open != '"' && open != '\'' && open != '[') return std::nullopt;
+    const std::size_t end = text.find(close, 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    decoded += text.substr(1, end - 1);
+    text.remove_prefix(end + 1);
+    if (text.empty()) return decoded;
+    if (!Consume(text, " + ")) return std::nullopt;
+  }
+}
+
+std::string CheckTranslation(std::string_view bytes) {
+  bytes = bytes.substr(0, kMaxInput);
+  std::string lines_output;
+  if (std::string broken = CheckLines(bytes, lines_output); !broken.empty()) return broken;
+
+  const ConvertResult whole = ConvertBytes(bytes, LineReader::kBufferSize);
+  const ConvertResult again = ConvertBytes(bytes, 7);
+  if (whole.output != again.output || whole.console != again.console) {
+    return "not deterministic across reads of another size";
+  }
+  constexpr std::string_view kHeader = "* SCREEN.PRG [KAPLOR 2026-04-07 09:05]\r\n";
+  if (whole.output.substr(0, kHeader.size()) != kHeader) return "header missing";
+  if (whole.output.substr(kHeader.size()) != lines_output) return "run differs from the engine";
+  if (std::string broken = CheckConsole(whole.console); !broken.empty()) return broken;
+
+  // Every text survives as a literal, whatever bytes it holds.
+  const std::string_view text = bytes.substr(0, ShortString::kMaxLength);
+  StringSink literal;
+  WriteStringLiteral(literal, text);
+  if (DecodeLiterals(literal.Text()) != std::string(text)) return "literal does not round-trip";
+  return {};
+}
+
+std::string CheckCommandTail(std::string_view bytes) {
+  bytes = bytes.substr(0, kMaxInput);
+  const auto check_list = [](const ArgumentList& list) -> std::string {
+    if (list.Count < 0 || list.Count > kMaxArguments) return "more than 10 arguments";
+    for (int i = 0; i < list.Count; ++i) {
+      if (list.Items[i].Empty()) return "empty argument";
+      if (list.Items[i].Size() > kArgumentCapacity) return "argument longer than 127";
+    }
+    return {};
+  };
+  const ArgumentList list = SplitCommandTail(bytes);
+  if (std::string broken = check_list(list); !broken.empty()) return broken;
+  const ArgumentList again = SplitCommandTail(bytes);
+  if (again.Count != list.Count) return "not deterministic";
+  for (int i = 0; i < list.Count; ++i) {
+    if (!(again.Items[i] == list.Items[i].View())) return "not deterministic";
+  }
+
+  // As process arguments: the formed tail splits back into them whenever
+  // they fit and the quoting can carry them.
+  std::vector<std::string> arguments;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = bytes.find('\0', start);
+    arguments.emplace_back(bytes.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  const std::string tail = FormCommandTail(arguments);
+  if (tail.size() > static_cast<std::size_t>(kTailCapacity)) return "tail longer than 127";
+  const ArgumentList split = SplitCommandTail(tail);
+  if (std::string broken = check_list(split); !broken.empty()) return broken;
+  std::vector<std::string> expected;
+  bool carried = true;
+  for (const std::string& argument : arguments) {
+    if (argument.empty()) continue;
+    const bool white = std::any_of(argument.begin(), argument.end(), IsWhite);
+    const bool both_quotes =
+        argument.find('"') != std::string::npos && argument.find('\'') != std::string::npos;
+    if ((white && both_quotes) || (!white && (argument[0] == '"' || argument[0] == '\''))) {
+      carried = false;
+    }
+    expected.push_back(argument);
+  }
+  if (carried && expected.size() <= kMaxArguments && tail == FormCommandTail(expected) &&
+      tail.size() < static_cast<std::size_t>(kTailCapacity)) {
+    if (split.Count != static_cast<int>(expected.size())) return "formed tail lost arguments";
+    for (int i = 0; i < split.Count; ++i) {
+      if (!(split.Items[i] == expected[static_cast<std::size_t>(i)])) {
+        return "formed tail changed argument " + std::to_string(i);
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace kaplor::fuzz

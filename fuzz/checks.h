@@ -1,0 +1,30 @@
+// Properties that must hold for any input, checked by the fuzz targets and,
+// on the kept corpus and every past finding, by the test suite.
+#ifndef KAPLOR_FUZZ_CHECKS_H
+#define KAPLOR_FUZZ_CHECKS_H
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kaplor::fuzz {
+
+// Inputs beyond this are cut: longer ones find nothing new, only slower.
+inline constexpr std::size_t kMaxInput = 1 << 16;
+
+// A whole conversion of bytes as a layout. Empty when every property holds,
+// otherwise what broke.
+std::string CheckTranslation(std::string_view bytes);
+
+// The tokenizer on bytes as a command tail, and on bytes split at NUL into
+// process arguments.
+std::string CheckCommandTail(std::string_view bytes);
+
+// Decodes a sequence of dBase III string literals joined by " + "; nothing
+// when it is not one.
+std::optional<std::string> DecodeLiterals(std::string_view text);
+
+}  // namespace kaplor::fuzz
+
+#endif
