@@ -8,13 +8,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "text/find_bytes.h"
+
 namespace kaplor {
 namespace {
 
 constexpr char kCtrlZ = 26;
-
-// The bytes that end a line's text.
-bool EndsText(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
 
 }  // namespace
 
@@ -51,8 +50,9 @@ ReadResult LineReader::ReadLine(ShortString& line) {
     // the line's capacity is dropped by Append.
     const char* start = buffer_ + next_;
     const char* stop = buffer_ + filled_;
-    const char* at = start;
-    while (at != stop && !EndsText(*at)) ++at;
+    const char* at =
+        start + FindAnyOf(std::string_view(start, static_cast<std::size_t>(stop - start)), '\r',
+                          '\n', kCtrlZ);
     line.Append(std::string_view(start, static_cast<std::size_t>(at - start)));
     next_ = static_cast<int>(at - buffer_);
     if (at == stop) {

@@ -44,7 +44,7 @@ std::optional<std::string> FindEntry(const std::string& directory, std::string_v
 std::string ResolveDosName(std::string_view dos_name) {
   if (dos_name.size() >= 2 && dos_name[1] == ':') dos_name.remove_prefix(2);
   std::string path;
-  if (!dos_name.empty() && IsSeparator(dos_name.front())) path = "/";
+  if (!dos_name.empty() && IsSeparator(dos_name.front())) path.push_back('/');
   while (!dos_name.empty()) {
     std::size_t end = 0;
     while (end < dos_name.size() && !IsSeparator(dos_name[end])) ++end;

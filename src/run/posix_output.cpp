@@ -8,15 +8,34 @@
 
 namespace kaplor {
 
+DescriptorSink::DescriptorSink(int fd, bool line_buffered) : fd_(fd), line_buffered_(line_buffered) {
+  OpenWindow();
+}
+
+void DescriptorSink::OpenWindow() {
+  // Without a window every write comes to Overflow: after a failure (to
+  // drop it) and when each line must go out at once.
+  if (error_ != 0 || line_buffered_) {
+    SetWindow(buffer_, buffer_);
+  } else {
+    SetWindow(buffer_, buffer_ + kBufferSize);
+  }
+}
+
+void DescriptorSink::Fail(int error) {
+  error_ = error;
+  OpenWindow();
+}
+
 void DescriptorSink::WriteThrough(const char* data, std::size_t size) {
   while (size > 0 && error_ == 0) {
     const ssize_t put = ::write(fd_, data, size);
     if (put < 0) {
-      if (errno != EINTR) error_ = errno;
+      if (errno != EINTR) Fail(errno);
       continue;
     }
     if (put == 0) {
-      error_ = EIO;
+      Fail(EIO);
       continue;
     }
     data += put;
@@ -24,24 +43,27 @@ void DescriptorSink::WriteThrough(const char* data, std::size_t size) {
   }
 }
 
-void DescriptorSink::Write(std::string_view text) {
+void DescriptorSink::Overflow(std::string_view text) {
   if (error_ != 0) return;
-  if (used_ + text.size() > sizeof buffer_) {
-    if (!Flush()) return;
-    if (text.size() >= sizeof buffer_) {
-      WriteThrough(text.data(), text.size());
-      return;
-    }
+  if (line_buffered_) {
+    WriteThrough(text.data(), text.size());
+    return;
   }
-  std::memcpy(buffer_ + used_, text.data(), text.size());
-  used_ += text.size();
+  if (!Flush()) return;
+  if (text.size() >= static_cast<std::size_t>(kBufferSize)) {
+    WriteThrough(text.data(), text.size());
+  } else {
+    Write(text);
+  }
 }
 
 bool DescriptorSink::Flush() {
-  if (used_ == 0) return error_ == 0;
-  if (fd_ < 0 && error_ == 0) error_ = EBADF;
-  WriteThrough(buffer_, used_);
-  used_ = 0;
+  const std::size_t used = static_cast<std::size_t>(Cursor() - buffer_);
+  if (used > 0) {
+    if (fd_ < 0 && error_ == 0) Fail(EBADF);
+    WriteThrough(buffer_, used);
+  }
+  OpenWindow();
   return error_ == 0;
 }
 
@@ -54,25 +76,16 @@ bool OutputFile::Create(const std::string& path) {
   do {
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    error_ = errno;
-    return false;
-  }
+  if (fd < 0) return false;
   fd_ = fd;
-  error_ = 0;
   return true;
 }
 
 bool OutputFile::Close() {
   const bool flushed = Flush();
-  if (fd_ >= 0 && ::close(fd_) != 0 && error_ == 0 && errno != EINTR) error_ = errno;
+  if (fd_ >= 0 && ::close(fd_) != 0 && error_ == 0 && errno != EINTR) Fail(errno);
   fd_ = -1;
   return flushed && error_ == 0;
-}
-
-void ConsoleSink::Write(std::string_view text) {
-  DescriptorSink::Write(text);
-  if (line_buffered_ && !text.empty() && text.back() == '\n') (void)Flush();
 }
 
 }  // namespace kaplor

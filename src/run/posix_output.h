@@ -13,25 +13,27 @@ namespace kaplor {
 
 class DescriptorSink : public TextSink {
  public:
-  static constexpr int kBufferSize = 4096;
+  static constexpr int kBufferSize = 1 << 16;
 
-  DescriptorSink() = default;
-  explicit DescriptorSink(int fd) : fd_(fd) {}
-  DescriptorSink(const DescriptorSink&) = delete;
-  DescriptorSink& operator=(const DescriptorSink&) = delete;
+  // A line-buffered sink writes out each line at once.
+  explicit DescriptorSink(int fd = -1, bool line_buffered = false);
 
-  void Write(std::string_view text) override;
   int Error() const override { return error_; }
   [[nodiscard]] bool Flush() override;
 
  protected:
-  int fd_ = -1;
+  void Overflow(std::string_view text) override;
+  void Fail(int error);
+
+  int fd_;
   int error_ = 0;
 
  private:
   void WriteThrough(const char* data, std::size_t size);
+  // The unwritten text is [buffer_, Cursor()).
+  void OpenWindow();
 
-  std::size_t used_ = 0;
+  bool line_buffered_;
   char buffer_[kBufferSize];
 };
 
@@ -39,21 +41,16 @@ class DescriptorSink : public TextSink {
 // releases the descriptor, so a run that failed leaves what was written.
 class OutputFile final : public DescriptorSink {
  public:
-  ~OutputFile();
+  ~OutputFile() override;
   // Creates the file, or truncates an existing one.
   [[nodiscard]] bool Create(const std::string& path);
   [[nodiscard]] bool Close();
 };
 
-// Standard output or standard error; writes out each line at once when
-// line_buffered (a terminal), otherwise when the buffer fills or on Flush.
+// Standard output or standard error.
 class ConsoleSink final : public DescriptorSink {
  public:
-  ConsoleSink(int fd, bool line_buffered) : DescriptorSink(fd), line_buffered_(line_buffered) {}
-  void Write(std::string_view text) override;
-
- private:
-  bool line_buffered_;
+  ConsoleSink(int fd, bool line_buffered) : DescriptorSink(fd, line_buffered) {}
 };
 
 }  // namespace kaplor

@@ -19,18 +19,25 @@ ShortString ToDigits(std::uint16_t value, std::int16_t radix, std::int16_t count
 }
 
 void WriteRightAligned(TextSink& out, std::int64_t value, int width) {
-  char digits[24];
-  char* end = digits + sizeof digits;
+  // Filled from the end; wide enough for any 64-bit value and the padding
+  // of any field this system prints.
+  char text[32];
+  char* const end = text + sizeof text;
   char* first = end;
   const bool negative = value < 0;
-  // Negated digit by digit, so the most negative value is safe too.
-  do {
-    const int digit = static_cast<int>(value % 10);
-    *--first = static_cast<char>('0' + (negative ? -digit : digit));
-    value /= 10;
-  } while (value != 0);
-  if (negative) *--first = '-';
-  for (long pad = width - (end - first); pad > 0; --pad) out.Write(' ');
+  if (!negative && value < 10) {
+    // Rows and columns below 10 are the common case.
+    *--first = static_cast<char>('0' + value);
+  } else {
+    // Negated digit by digit, so the most negative value is safe too.
+    do {
+      const int digit = static_cast<int>(value % 10);
+      *--first = static_cast<char>('0' + (negative ? -digit : digit));
+      value /= 10;
+    } while (value != 0);
+    if (negative) *--first = '-';
+  }
+  while (end - first < width && first != text) *--first = ' ';
   out.Write(std::string_view(first, static_cast<std::size_t>(end - first)));
 }
 

@@ -45,13 +45,6 @@ void ShortString::Compact() {
   start_ = 0;
 }
 
-void ShortString::Append(char c) {
-  if (length_ >= capacity_) return;
-  if (start_ + length_ >= kMaxLength) Compact();
-  data_[start_ + length_] = c;
-  ++length_;
-}
-
 void ShortString::Append(std::string_view text) {
   const std::size_t room = capacity_ - length_;
   const std::size_t count = std::min(text.size(), room);
@@ -61,35 +54,12 @@ void ShortString::Append(std::string_view text) {
   length_ = static_cast<std::uint8_t>(length_ + count);
 }
 
-void ShortString::RemoveFront(int count) {
-  if (count <= 0) return;
-  if (count >= length_) {
-    Clear();
-    return;
-  }
-  start_ = static_cast<std::uint8_t>(start_ + count);
-  length_ = static_cast<std::uint8_t>(length_ - count);
-}
-
-void ShortString::Erase(int index, int count) {
+void ShortString::EraseInside(int index, int count) {
   if (index < 0 || index >= length_ || count <= 0) return;
-  if (index == 0) {
-    RemoveFront(count);
-    return;
-  }
   const int removed = std::min(count, length_ - index);
   char* at = data_ + start_ + index;
   std::memmove(at, at + removed, length_ - index - removed);
   length_ = static_cast<std::uint8_t>(length_ - removed);
-}
-
-void ShortString::Truncate(int length) {
-  if (length >= 0 && length < length_) length_ = static_cast<std::uint8_t>(length);
-}
-
-void ShortString::Clear() {
-  start_ = 0;
-  length_ = 0;
 }
 
 }  // namespace kaplor

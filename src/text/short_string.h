@@ -33,14 +33,38 @@ class ShortString {
   char operator[](int index) const { return data_[start_ + index]; }
 
   // Both stop silently at Capacity().
-  void Append(char c);
+  void Append(char c) {
+    if (length_ >= capacity_) return;
+    if (start_ + length_ >= kMaxLength) Compact();
+    data_[start_ + length_] = c;
+    ++length_;
+  }
   void Append(std::string_view text);
   // The character at a 0-based index below Size().
   void Set(int index, char c) { data_[start_ + index] = c; }
-  void RemoveFront(int count);
-  void Erase(int index, int count);
-  void Truncate(int length);
-  void Clear();
+  void RemoveFront(int count) {
+    if (count <= 0) return;
+    if (count >= length_) {
+      Clear();
+      return;
+    }
+    start_ = static_cast<std::uint8_t>(start_ + count);
+    length_ = static_cast<std::uint8_t>(length_ - count);
+  }
+  void Erase(int index, int count) {
+    if (index == 0) {
+      RemoveFront(count);
+    } else {
+      EraseInside(index, count);
+    }
+  }
+  void Truncate(int length) {
+    if (length >= 0 && length < length_) length_ = static_cast<std::uint8_t>(length);
+  }
+  void Clear() {
+    start_ = 0;
+    length_ = 0;
+  }
 
   friend bool operator==(const ShortString& a, std::string_view b) {
     return a.View() == b;
@@ -48,6 +72,7 @@ class ShortString {
 
  private:
   void Compact();
+  void EraseInside(int index, int count);
 
   std::uint8_t capacity_ = kMaxLength;
   std::uint8_t start_ = 0;

@@ -16,6 +16,12 @@ constexpr Delimiters kDelimiters[] = {{'"', '"'}, {'\'', '\''}, {'[', ']'}};
 }  // namespace
 
 void WriteStringLiteral(TextSink& out, std::string_view text) {
+  if (text.find('"') == std::string_view::npos) {
+    out.Write('"');
+    out.Write(text);
+    out.Write('"');
+    return;
+  }
   bool first = true;
   do {
     // The longest prefix that one pair of delimiters can enclose. Text that

@@ -34,10 +34,6 @@ ShortString Copy(const ShortString& s, int position, int count) {
   return ShortString(s.View().substr(index, count));
 }
 
-void Delete(ShortString& s, int position, int count) {
-  s.Erase(StartIndex(position), count);
-}
-
 ShortString DropLeft(const ShortString& s, int position, int count) {
   ShortString copy(s.View());
   Delete(copy, position, count);

@@ -32,7 +32,9 @@ ShortString Copy(const ShortString& s, int position, int count);
 inline ShortString LeftPart(const ShortString& s, int count) {
   return Copy(s, 1, count);
 }
-void Delete(ShortString& s, int position, int count);
+inline void Delete(ShortString& s, int position, int count) {
+  s.Erase((position <= 0 ? 1 : position) - 1, count);
+}
 ShortString DropLeft(const ShortString& s, int position, int count);
 
 // Remove codes 9 to 12 and 32; a CR stays, though IsWhite counts it.

@@ -2,9 +2,13 @@
 // the tests. A sink that failed stays failed, with the system's error
 // number, and ignores further writes, so callers check Failed() at points
 // where stopping makes sense.
+//
+// Writes that fit the sink's current buffer window are copied inline; only
+// a full window (or a sink without one) costs a virtual call.
 #ifndef KAPLOR_TEXT_TEXT_SINK_H
 #define KAPLOR_TEXT_TEXT_SINK_H
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -15,30 +19,61 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 
 class TextSink {
  public:
+  TextSink() = default;
+  TextSink(const TextSink&) = delete;
+  TextSink& operator=(const TextSink&) = delete;
   virtual ~TextSink() = default;
-  virtual void Write(std::string_view text) = 0;
-  // Writes out what is buffered; false once the sink has failed.
-  [[nodiscard]] virtual bool Flush() { return !Failed(); }
-  // 0 while all is well.
-  virtual int Error() const = 0;
 
-  bool Failed() const { return Error() != 0; }
-
-  void Write(char c) { Write(std::string_view(&c, 1)); }
+  void Write(std::string_view text) {
+    if (text.size() <= static_cast<std::size_t>(limit_ - cursor_)) {
+      if (!text.empty()) std::memcpy(cursor_, text.data(), text.size());
+      cursor_ += text.size();
+    } else {
+      Overflow(text);
+    }
+  }
+  void Write(char c) {
+    if (cursor_ != limit_) {
+      *cursor_++ = c;
+    } else {
+      Overflow(std::string_view(&c, 1));
+    }
+  }
   void EndLine() { Write(kLineEnd); }
   void WriteLine(std::string_view text) {
     Write(text);
     EndLine();
   }
+
+  // Writes out what is buffered; false once the sink has failed.
+  [[nodiscard]] virtual bool Flush() { return !Failed(); }
+  // 0 while all is well.
+  virtual int Error() const = 0;
+  bool Failed() const { return Error() != 0; }
+
+ protected:
+  // text does not fit the window: make room or take it some other way.
+  virtual void Overflow(std::string_view text) = 0;
+  void SetWindow(char* begin, char* end) {
+    cursor_ = begin;
+    limit_ = end;
+  }
+  char* Cursor() const { return cursor_; }
+
+ private:
+  char* cursor_ = nullptr;
+  char* limit_ = nullptr;
 };
 
 // Collects everything written; used by the tests and the fuzz targets.
 class StringSink final : public TextSink {
  public:
-  void Write(std::string_view text) override { text_.append(text); }
   int Error() const override { return 0; }
   const std::string& Text() const { return text_; }
   void Clear() { text_.clear(); }
+
+ protected:
+  void Overflow(std::string_view text) override { text_.append(text); }
 
  private:
   std::string text_;

@@ -61,11 +61,11 @@ bool ReadVarName(TranslationState& state) {
   char c = CharAt(state.Line, 2);
   if (EndsName(state, c)) return false;
   Delete(state.Line, 1, 1);
-  state.VarName.Clear();
-  do {
-    AppendChar(state.VarName, c);
-    c = NextLineChar(state);
-  } while (!EndsName(state, c));
+  const std::string_view rest = state.Line.View();
+  std::size_t length = 1;
+  while (length < rest.size() && !EndsName(state, rest[length])) ++length;
+  state.VarName = rest.substr(0, length);
+  state.Line.RemoveFront(static_cast<int>(length));
   return true;
 }
 
@@ -104,23 +104,21 @@ bool ReadPictureClause(TranslationState& state) {
 
 void ReadPicture(TranslationState& state) {
   state.Picture = std::string_view(&kQuote, 1);
-  char c = CharAt(state.Line, 1);
-  if (c == kQuote) {
-    c = NextLineChar(state);
-    while (c != kQuote && c != '\0') {
-      AppendChar(state.Picture, c);
-      c = NextLineChar(state);
-    }
-    if (c == kQuote) {
-      Delete(state.Line, 1, 1);
-    } else {
-      state.Diagnostics->ReportDiagnostic(DiagnosticCode::kNoEndingQuote, state.Picture.View());
-    }
-  } else {
-    while (c != '\0' && !IsWhite(c)) {
-      AppendChar(state.Picture, c);
-      c = NextLineChar(state);
-    }
+  const bool quoted = CharAt(state.Line, 1) == kQuote;
+  if (quoted) Delete(state.Line, 1, 1);
+  // Quoted: up to the closing quote, blanks included; unquoted: up to white
+  // space. Either way a NUL ends the text.
+  const std::string_view rest = state.Line.View();
+  std::size_t length = 0;
+  while (length < rest.size() && rest[length] != '\0' &&
+         (quoted ? rest[length] != kQuote : !IsWhite(rest[length]))) {
+    ++length;
+  }
+  state.Picture.Append(rest.substr(0, length));
+  const bool closed = quoted && length < rest.size() && rest[length] == kQuote;
+  state.Line.RemoveFront(static_cast<int>(length + (closed ? 1 : 0)));
+  if (quoted && !closed) {
+    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kNoEndingQuote, state.Picture.View());
   }
   AppendChar(state.Picture, kQuote);
 }

@@ -1,6 +1,7 @@
 #include "translate/screen_line.h"
 
 #include "text/char_class.h"
+#include "text/find_bytes.h"
 #include "text/number_format.h"
 #include "text/string_literal.h"
 #include "text/text_helpers.h"
@@ -10,6 +11,10 @@ namespace kaplor {
 namespace {
 
 constexpr int kSayPieceLength = 60;
+
+// What TrimRight removes: a CR would stay.
+bool IsTrimmedRight(char c) { return (c >= 9 && c <= 12) || c == ' '; }
+
 
 }  // namespace
 
@@ -26,19 +31,20 @@ void FlushText(TranslationState& state) {
   ShortString& pending = state.PendingText;
   while (!IsEmpty(pending)) {
     // Leading blanks only move the column.
-    while (IsWhite(CharAt(pending, 1))) {
-      Delete(pending, 1, 1);
-      ++state.Col;
-    }
-    ShortString piece = LeftPart(pending, kSayPieceLength);
-    const int taken = Length(piece);
-    TrimRight(piece);
-    if (!IsEmpty(piece)) {
+    int blanks = 0;
+    while (blanks < pending.Size() && IsWhite(pending[blanks])) ++blanks;
+    pending.RemoveFront(blanks);
+    state.Col += blanks;
+
+    std::string_view piece = pending.View().substr(0, kSayPieceLength);
+    const int taken = static_cast<int>(piece.size());
+    while (!piece.empty() && IsTrimmedRight(piece.back())) piece.remove_suffix(1);
+    if (!piece.empty()) {
       WriteCommandStart(state, " SAY ");
-      WriteStringLiteral(*state.Output, piece.View());
+      WriteStringLiteral(*state.Output, piece);
       state.Output->EndLine();
     }
-    Delete(pending, 1, taken);
+    pending.RemoveFront(taken);
     state.Col += taken;
   }
 }
@@ -53,8 +59,14 @@ void ScanScreenLine(TranslationState& state) {
       c = CharAt(state.Line, 1);
       continue;
     }
-    AppendChar(state.PendingText, c);
-    c = NextLineChar(state);
+    // Characters up to the next marker or NUL cannot start a field: they
+    // join the text in one step.
+    const std::string_view rest = state.Line.View();
+    const std::size_t run = 1 + FindAnyOf(rest.substr(1), '\0', state.CommandChars[GetChar],
+                                          state.CommandChars[SayChar]);
+    state.PendingText.Append(rest.substr(0, run));
+    state.Line.RemoveFront(static_cast<int>(run));
+    c = CharAt(state.Line, 1);
   }
   FlushText(state);
   ++state.Row;

@@ -9,11 +9,6 @@ void ResetTranslation(TranslationState& state) {
   for (ShortString& symbol : state.SymbolTable) symbol.Clear();
 }
 
-char NextLineChar(TranslationState& state) {
-  Delete(state.Line, 1, 1);
-  return CharAt(state.Line, 1);
-}
-
 ShortString& Symbol(TranslationState& state, char name) {
   return state.SymbolTable[static_cast<unsigned char>(name - kBlankSymbolName)];
 }

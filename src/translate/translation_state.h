@@ -53,7 +53,10 @@ void ResetTranslation(TranslationState& state);
 
 // Deletes the first character of Line and returns the new first one, NUL
 // at the end.
-char NextLineChar(TranslationState& state);
+inline char NextLineChar(TranslationState& state) {
+  state.Line.RemoveFront(1);
+  return state.Line.Empty() ? '\0' : state.Line[0];
+}
 
 ShortString& Symbol(TranslationState& state, char name);
 

@@ -1,0 +1,74 @@
+#!/bin/bash
+# Times kaplor against copying the same bytes with cat, for realistic
+# layouts of two sizes and for long and short lines; prints the ratios,
+# kaplor's peak resident memory, and instructions per input byte from
+# callgrind. A benchmark: it prints figures and fails on nothing.
+#
+#   bench/compare.sh            build in build-bench, 5 runs each
+#   RUNS=9 bench/compare.sh
+set -eu
+cd "$(dirname "$0")/.."
+RUNS=${RUNS:-5}
+build=build-bench
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKAPLOR_BENCH=ON -DKAPLOR_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel >/dev/null
+kaplor=$PWD/$build/kaplor
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Wall seconds of one run of the command, output to files in $work.
+seconds() {
+  local start=$EPOCHREALTIME
+  "$@" >/dev/null
+  awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.6f\n", b - a }'
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+copy_both() {
+  cat "$work/$1.scn" >"$work/copy.in"
+  cat "$work/${1^^}.PRG" >"$work/copy.out"
+}
+
+peak_kib() { /usr/bin/time -f %M "$kaplor" "$@" 2>&1 >/dev/null | tail -n 1; }
+
+printf '%-22s %9s %9s %10s %8s %9s\n' layout "input MB" "kaplor s" "copy s" ratio "peak KiB"
+measure() {
+  local name=$1 kind=$2 bytes=$3
+  "$build/bench/make_layout" "$kind" "$bytes" "$work/$name.scn"
+  cd "$work"
+  local k c
+  k=$(for _ in $(seq "$RUNS"); do seconds "$kaplor" "$name"; done | median)
+  c=$(for _ in $(seq "$RUNS"); do seconds copy_both "$name"; done | median)
+  local peak=n/a
+  [ -x /usr/bin/time ] && peak=$(peak_kib "$name")
+  cd - >/dev/null
+  awk -v n="$name" -v b="$bytes" -v k="$k" -v c="$c" -v p="$peak" \
+    'BEGIN { printf "%-22s %9.1f %9.3f %10.3f %8.2f %9s\n", n, b / 1e6, k, c, k / c, p }'
+  # Seconds per input megabyte, for the long-against-short comparison.
+  awk -v k="$k" -v b="$bytes" 'BEGIN { printf "%.6f\n", k / (b / 1e6) }' >"$work/$name.per_mb"
+}
+
+measure realistic_5mb realistic 5000000
+measure realistic_50mb realistic 50000000
+measure long_lines long 20000000
+measure short_lines short 20000000
+awk -v l="$(cat "$work/long_lines.per_mb")" -v s="$(cat "$work/short_lines.per_mb")" \
+  'BEGIN { printf "long lines per byte against short lines: %.2f times\n", l / s }'
+
+if command -v valgrind >/dev/null 2>&1; then
+  "$build/bench/make_layout" realistic 2000000 "$work/callgrind.scn"
+  cd "$work"
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$kaplor" callgrind \
+    >/dev/null 2>"$work/callgrind.log"
+  cd - >/dev/null
+  awk -v size="$(stat -c %s "$work/callgrind.scn")" '/refs:/ { gsub(",", "", $NF);
+    printf "instructions per input byte (callgrind, realistic): %.1f\n", $NF / size }' \
+    "$work/callgrind.log"
+else
+  echo "instructions per input byte: valgrind not installed"
+fi
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+"$build/bench/engine_bench" --benchmark_min_time=0.2

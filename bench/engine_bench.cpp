@@ -1,0 +1,93 @@
+// The translation engine on screen lines, in-process: bytes and lines per
+// second, for the line shapes that matter.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "text/expand_tabs.h"
+#include "translate/process_line.h"
+#include "translate/translation_state.h"
+
+namespace kaplor {
+namespace {
+
+// Counts what it is given and keeps nothing, like a fast file.
+class NullSink final : public TextSink {
+ public:
+  NullSink() { SetWindow(buffer_, buffer_ + sizeof buffer_); }
+  int Error() const override { return 0; }
+
+ protected:
+  void Overflow(std::string_view) override { SetWindow(buffer_, buffer_ + sizeof buffer_); }
+
+ private:
+  char buffer_[1 << 16];
+};
+
+class NullDiagnostics final : public DiagnosticSink {
+ public:
+  void ReportDiagnostic(DiagnosticCode, std::string_view) override {}
+};
+
+void TranslateLines(benchmark::State& bench, const std::vector<std::string>& lines) {
+  TranslationState state;
+  ResetTranslation(state);
+  NullSink sink;
+  NullDiagnostics diagnostics;
+  state.Output = &sink;
+  state.Diagnostics = &diagnostics;
+  std::vector<ShortString> layout;
+  std::size_t bytes = 0;
+  for (const std::string& line : lines) {
+    layout.emplace_back(line);
+    bytes += line.size() + 2;
+  }
+  for (auto _ : bench) {
+    for (const ShortString& line : layout) {
+      state.Line = ExpandTabs(line, 8);
+      ProcessLine(state);
+    }
+  }
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes));
+  bench.SetItemsProcessed(static_cast<int64_t>(bench.iterations() * layout.size()));
+}
+
+void BM_RealisticForm(benchmark::State& bench) {
+  TranslateLines(bench, {
+      "!a @!",
+      "                         CUSTOMER ENTRY AND MAINTENANCE SCREEN",
+      "    ----------------------------------------------------------",
+      "    Number:\t<mcustno!\"99999\"\tSince: <msince!\"99/99/99\"",
+      "    Name:    <mname!a                 Phone: <mphone!\"(999) 999-9999\"",
+      "    Street:  <mstreet                       Zip: <mzip!\"99999\"",
+      "",
+      "\tBalance: >mbal!a      Limit: >mlimit!a   Status: >iif(mbal>mlimit,\"OVER\",\"ok\")",
+      "* comment",
+      "[READ]",
+  });
+}
+BENCHMARK(BM_RealisticForm);
+
+void BM_TextOnly(benchmark::State& bench) {
+  TranslateLines(bench, {std::string(70, 'A'), "   Name:    Street:    City:", "\tx\ty\tz"});
+}
+BENCHMARK(BM_TextOnly);
+
+void BM_LongLinesFullOfMarkers(benchmark::State& bench) {
+  std::string line;
+  while (line.size() < 240) line += "<a!\"99\"\t>b!x c<d ";
+  line.resize(255);
+  TranslateLines(bench, {"!x @!", line, line, line});
+}
+BENCHMARK(BM_LongLinesFullOfMarkers);
+
+void BM_ShortLines(benchmark::State& bench) {
+  TranslateLines(bench, {"!x @!", "Name: <cname", "Age: >nage!x", " <a <b", "Total"});
+}
+BENCHMARK(BM_ShortLines);
+
+}  // namespace
+}  // namespace kaplor
+
+BENCHMARK_MAIN();

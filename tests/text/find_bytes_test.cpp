@@ -1,0 +1,39 @@
+#include "text/find_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kaplor {
+namespace {
+
+TEST(FindAnyOf, AgreesWithAPlainSearchAtEveryOffset) {
+  // Each of the three bytes, and high bytes that a word-wise search could
+  // mistake, at every position of strings of every length up to 40.
+  const std::string fillers[] = {std::string(40, 'x'), std::string(40, '\xff'),
+                                 std::string(40, '\x80'), std::string(40, '\x01')};
+  for (const std::string& filler : fillers) {
+    for (std::size_t length = 0; length <= filler.size(); ++length) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        for (char target : {'\0', '<', '>'}) {
+          std::string text = filler.substr(0, length);
+          if (at < length) text[at] = target;
+          const std::size_t expected = text.find_first_of(std::string("\0<>", 3));
+          ASSERT_EQ(FindAnyOf(text, '\0', '<', '>'),
+                    expected == std::string::npos ? text.size() : expected)
+              << "length " << length << " at " << at;
+        }
+      }
+    }
+  }
+}
+
+TEST(FindAnyOf, FirstOfSeveral) {
+  EXPECT_EQ(FindAnyOf("abcdefgh\r\nij", '\r', '\n', '\x1a'), 8u);
+  EXPECT_EQ(FindAnyOf("abcdefghij\n\r", '\r', '\n', '\x1a'), 10u);
+  EXPECT_EQ(FindAnyOf("a\x1a\r", '\r', '\n', '\x1a'), 1u);
+  EXPECT_EQ(FindAnyOf("", 'a', 'b', 'c'), 0u);
+}
+
+}  // namespace
+}  // namespace kaplor
