@@ -38,9 +38,17 @@ measure() {
   local name=$1 kind=$2 bytes=$3
   "$build/bench/make_layout" "$kind" "$bytes" "$work/$name.scn"
   cd "$work"
+  # Interleaved, so that a busy moment of the machine hits both alike.
   local k c
-  k=$(for _ in $(seq "$RUNS"); do seconds "$kaplor" "$name"; done | median)
-  c=$(for _ in $(seq "$RUNS"); do seconds copy_both "$name"; done | median)
+  "$kaplor" "$name" >/dev/null
+  : >"$work/k.times"
+  : >"$work/c.times"
+  for _ in $(seq "$RUNS"); do
+    seconds "$kaplor" "$name" >>"$work/k.times"
+    seconds copy_both "$name" >>"$work/c.times"
+  done
+  k=$(median <"$work/k.times")
+  c=$(median <"$work/c.times")
   local peak=n/a
   [ -x /usr/bin/time ] && peak=$(peak_kib "$name")
   cd - >/dev/null

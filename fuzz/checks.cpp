@@ -77,7 +77,9 @@ bool Consume(std::string_view& text, std::string_view prefix) {
 
 // One generated command line (without its line end) of a screen line.
 std::string CheckCommand(std::string_view line, long long row) {
-  const std::string shown = "'" + std::string(line) + "': ";
+  std::string shown = "'";
+  shown += line;
+  shown += "': ";
   std::string_view rest = line;
   long long printed_row = 0;
   long long col = 0;

@@ -18,7 +18,7 @@ enum class ReadResult { kLine, kEnd, kFailed };
 
 class LineReader {
  public:
-  static constexpr int kBufferSize = 4096;
+  static constexpr int kBufferSize = 1 << 16;
 
   LineReader() = default;
   LineReader(const LineReader&) = delete;

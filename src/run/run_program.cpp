@@ -102,7 +102,7 @@ void Convert(RunState& run, TranslationState& translation, LineReader& input, Te
       FailRun(run, "Can't read input : ", run.InFileName.View(), input.Error());
       return;
     }
-    translation.Line = ExpandTabs(translation.Line, kTabWidth);
+    ExpandTabsInPlace(translation.Line, kTabWidth);
     ++run.LineNo;
     ProcessLine(translation);
     if (!StillSound(run, output)) return;

@@ -9,6 +9,8 @@ namespace kaplor {
 // a BS moves it back, other control characters take no column. What would
 // pass 255 characters is dropped.
 ShortString ExpandTabs(const ShortString& s, int width);
+// s := ExpandTabs(s, width), without copying a line that holds no tab.
+void ExpandTabsInPlace(ShortString& s, int width);
 
 }  // namespace kaplor
 

@@ -18,16 +18,18 @@ ShortString ToDigits(std::uint16_t value, std::int16_t radix, std::int16_t count
   return result;
 }
 
-void WriteRightAligned(TextSink& out, std::int64_t value, int width) {
-  // Filled from the end; wide enough for any 64-bit value and the padding
-  // of any field this system prints.
-  char text[32];
-  char* const end = text + sizeof text;
+std::string_view FormatRightAligned(char (&text)[kRightAlignedMax], std::int64_t value, int width) {
+  // Filled from the end; 20 digits and a sign hold any 64-bit value.
+  char* const end = text + kRightAlignedMax;
   char* first = end;
   const bool negative = value < 0;
-  if (!negative && value < 10) {
-    // Rows and columns below 10 are the common case.
-    *--first = static_cast<char>('0' + value);
+  if (!negative) {
+    // Unsigned division is the cheaper one.
+    auto rest = static_cast<std::uint64_t>(value);
+    do {
+      *--first = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest != 0);
   } else {
     // Negated digit by digit, so the most negative value is safe too.
     do {
@@ -38,7 +40,19 @@ void WriteRightAligned(TextSink& out, std::int64_t value, int width) {
     if (negative) *--first = '-';
   }
   while (end - first < width && first != text) *--first = ' ';
-  out.Write(std::string_view(first, static_cast<std::size_t>(end - first)));
+  return std::string_view(first, static_cast<std::size_t>(end - first));
+}
+
+void WriteRightAligned(TextSink& out, std::int64_t value, int width) {
+  if (value >= 0 && value < 100 && width == 2) {
+    // Rows and columns on a screen: the common case.
+    const char digits[2] = {value < 10 ? ' ' : static_cast<char>('0' + value / 10),
+                            static_cast<char>('0' + value % 10)};
+    out.Write(std::string_view(digits, 2));
+    return;
+  }
+  char text[kRightAlignedMax];
+  out.Write(FormatRightAligned(text, value, width));
 }
 
 }  // namespace kaplor

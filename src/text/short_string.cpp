@@ -45,15 +45,6 @@ void ShortString::Compact() {
   start_ = 0;
 }
 
-void ShortString::Append(std::string_view text) {
-  const std::size_t room = capacity_ - length_;
-  const std::size_t count = std::min(text.size(), room);
-  if (count == 0) return;
-  if (start_ + length_ + count > kMaxLength) Compact();
-  std::memcpy(data_ + start_ + length_, text.data(), count);
-  length_ = static_cast<std::uint8_t>(length_ + count);
-}
-
 void ShortString::EraseInside(int index, int count) {
   if (index < 0 || index >= length_ || count <= 0) return;
   const int removed = std::min(count, length_ - index);

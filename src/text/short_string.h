@@ -8,6 +8,7 @@
 #define KAPLOR_TEXT_SHORT_STRING_H
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kaplor {
@@ -39,7 +40,14 @@ class ShortString {
     data_[start_ + length_] = c;
     ++length_;
   }
-  void Append(std::string_view text);
+  void Append(std::string_view text) {
+    const std::size_t room = static_cast<std::size_t>(capacity_ - length_);
+    const std::size_t count = text.size() < room ? text.size() : room;
+    if (count == 0) return;
+    if (start_ + length_ + count > kMaxLength) Compact();
+    std::memcpy(data_ + start_ + length_, text.data(), count);
+    length_ = static_cast<std::uint8_t>(length_ + count);
+  }
   // The character at a 0-based index below Size().
   void Set(int index, char c) { data_[start_ + index] = c; }
   void RemoveFront(int count) {

@@ -19,10 +19,15 @@ bool IsTrimmedRight(char c) { return (c >= 9 && c <= 12) || c == ' '; }
 }  // namespace
 
 void WriteCommandStart(TranslationState& state, std::string_view verb) {
+  if (state.RowPrefixFor != state.Row) {
+    char row[kRightAlignedMax];
+    state.RowPrefix = "@ ";
+    state.RowPrefix.Append(FormatRightAligned(row, state.Row, 2));
+    state.RowPrefix.Append(',');
+    state.RowPrefixFor = state.Row;
+  }
   TextSink& out = *state.Output;
-  out.Write("@ ");
-  WriteRightAligned(out, state.Row, 2);
-  out.Write(',');
+  out.Write(state.RowPrefix.View());
   WriteRightAligned(out, state.Col, 2);
   out.Write(verb);
 }
@@ -31,8 +36,11 @@ void FlushText(TranslationState& state) {
   ShortString& pending = state.PendingText;
   while (!IsEmpty(pending)) {
     // Leading blanks only move the column.
+    const std::string_view text = pending.View();
     int blanks = 0;
-    while (blanks < pending.Size() && IsWhite(pending[blanks])) ++blanks;
+    while (blanks < static_cast<int>(text.size()) && IsWhite(text[static_cast<std::size_t>(blanks)])) {
+      ++blanks;
+    }
     pending.RemoveFront(blanks);
     state.Col += blanks;
 

@@ -45,6 +45,11 @@ struct TranslationState {
   ShortString Picture;
   int PictLen = 0;
 
+  // Row as every command of the current screen line prints it ("@ 12,"),
+  // formatted once for the line.
+  std::int64_t RowPrefixFor = -1;
+  ShortString RowPrefix = ShortString(32);
+
   TextSink* Output = nullptr;
   DiagnosticSink* Diagnostics = nullptr;
 };

@@ -16,7 +16,7 @@ TEST(ExpandTabs, Width8) {
       {"\t", std::string(8, ' ')},
       {"abcdefgh\tx", "abcdefgh        x"},
       // ESC takes no column, so the TAB still fills 8.
-      {"\x1b\t", "\x1b" + std::string(8, ' ')},
+      {"\x1b\t", std::string(1, '\x1b').append(8, ' ')},
       // The BS counts the column back by one.
       {"abc\bd\te", "abc\bd     e"},
       {"ab\r\tc", "ab\r        c"},
@@ -35,6 +35,51 @@ TEST(ExpandTabs, CutAt255) {
   // The column keeps counting past the cut.
   const std::string long_text = std::string(250, 'x') + "\tabc";
   EXPECT_EQ(ExpandTabs(ShortString(long_text), 8).View(), std::string(250, 'x') + "     ");
+}
+
+// The expansion rule character by character, as the model.
+std::string ModelExpand(const std::string& text, int width) {
+  std::string result;
+  long column = 0;
+  for (char c : text) {
+    const auto append = [&](char out) {
+      if (result.size() < 255) result += out;
+    };
+    if (c == '\t') {
+      do {
+        append(' ');
+        ++column;
+      } while (column % width != 0);
+    } else if (c == '\r') {
+      append(c);
+      column = 0;
+    } else if (c == '\b') {
+      append(c);
+      if (column > 0) --column;
+    } else {
+      append(c);
+      if (!((c >= 0 && c < 32) || c == 127)) ++column;
+    }
+  }
+  return result;
+}
+
+TEST(ExpandTabs, AgreesWithTheModelOnRandomLines) {
+  const char alphabet[] = {'a', ' ', '\t', '\t', '\r', '\b', '\x1b', '\x7f', '\xe4', '<'};
+  unsigned state = 12345;
+  for (int round = 0; round < 5000; ++round) {
+    std::string line;
+    const int length = static_cast<int>((state >> 8) % 256);
+    for (int i = 0; i < length; ++i) {
+      state = state * 1103515245 + 12345;
+      line += alphabet[(state >> 16) % sizeof alphabet];
+    }
+    state = state * 1103515245 + 12345;
+    for (int width : {8, 3}) {
+      ASSERT_EQ(ExpandTabs(ShortString(line), width).View(), ModelExpand(line.substr(0, 255), width))
+          << "round " << round;
+    }
+  }
 }
 
 TEST(ExpandTabs, WidthZeroLeavesTheText) {
