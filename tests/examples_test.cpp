@@ -1,0 +1,47 @@
+// The bundled examples: each NAME.SCN converts to the checked-in NAME.PRG,
+// all but the header line, so the examples never go stale.
+// KAPLOR_UPDATE_GOLDEN=1 rewrites the checked-in outputs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/run_binary.h"
+#include "support/temp_dir.h"
+
+namespace kaplor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string WithoutHeader(const std::string& output) {
+  const std::size_t end = output.find("\r\n");
+  return end == std::string::npos ? std::string() : output.substr(end + 2);
+}
+
+TEST(Examples, OutputsAreCurrent) {
+  int examples = 0;
+  for (const auto& entry : fs::directory_iterator(KAPLOR_EXAMPLES_DIR)) {
+    if (entry.path().extension() != ".SCN") continue;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    testkit::TempDir dir;
+    dir.WriteFile(name + ".SCN", testkit::ReadFileBytes(entry.path()));
+    const auto result = testkit::RunKaplor(dir.Path(), {name});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.console, "KAPLOR: " + name + ".SCN ==> " + name + ".PRG\r\n");
+    const std::string produced = dir.ReadFile(name + ".PRG");
+    const fs::path expected = entry.path().parent_path() / (name + ".PRG");
+    if (std::getenv("KAPLOR_UPDATE_GOLDEN") != nullptr) {
+      testkit::WriteFileBytes(expected, produced);
+    }
+    EXPECT_EQ(WithoutHeader(produced), WithoutHeader(testkit::ReadFileBytes(expected)));
+    EXPECT_EQ(produced.rfind("* " + name + ".PRG [KAPLOR ", 0), 0u);
+    ++examples;
+  }
+  EXPECT_GE(examples, 3);
+}
+
+}  // namespace
+}  // namespace kaplor
