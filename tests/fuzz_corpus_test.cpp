@@ -16,6 +16,8 @@ void CheckEveryFile(const std::string& target, Check check) {
   int files = 0;
   for (const char* kind : {"corpus", "regressions"}) {
     const fs::path folder = fs::path(KAPLOR_FUZZ_DIR) / kind / target;
+    // A folder with no finding yet does not exist in a checkout.
+    if (!fs::is_directory(folder)) continue;
     for (const auto& entry : fs::directory_iterator(folder)) {
       if (!entry.is_regular_file()) continue;
       SCOPED_TRACE(entry.path().string());
