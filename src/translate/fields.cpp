@@ -26,6 +26,19 @@ void WritePicture(TranslationState& state) {
   WriteStringLiteral(*state.Output, text);
 }
 
+// The picture of a symbol reference at the head of Line, name_length
+// characters long (the PictureChar, and the letter if there is one).
+bool UseSymbol(TranslationState& state, char symbol, int name_length) {
+  state.Picture = Symbol(state, symbol);
+  if (IsEmpty(state.Picture)) {
+    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kUnknownSymbol,
+                                        LeftPart(state.Line, name_length).View());
+  }
+  Delete(state.Line, 1, name_length);
+  state.PictLen = name_length;
+  return true;
+}
+
 bool TryField(TranslationState& state, CommandRole marker, std::string_view verb,
               DiagnosticCode no_name) {
   if (CharAt(state.Line, 1) != state.CommandChars[marker]) return false;
@@ -78,27 +91,10 @@ bool ReadPictureClause(TranslationState& state) {
     state.PictLen = Length(state.Picture) + 1;
     return true;
   }
-  if (c == ' ') {
-    state.Picture = Symbol(state, kBlankSymbolName);
-    if (IsEmpty(state.Picture)) {
-      state.Diagnostics->ReportDiagnostic(DiagnosticCode::kUnknownSymbol,
-                                          LeftPart(state.Line, 1).View());
-    }
-    // The blank stays in the line: it is text and moves the column.
-    Delete(state.Line, 1, 1);
-    state.PictLen = 1;
-    return true;
-  }
-  if (IsUpper(c)) {
-    state.Picture = Symbol(state, c);
-    if (IsEmpty(state.Picture)) {
-      state.Diagnostics->ReportDiagnostic(DiagnosticCode::kUnknownSymbol,
-                                          LeftPart(state.Line, 2).View());
-    }
-    Delete(state.Line, 1, 2);
-    state.PictLen = 2;
-    return true;
-  }
+  // The blank after the PictureChar names the blank symbol and stays in
+  // the line: it is text and moves the column.
+  if (c == ' ') return UseSymbol(state, kBlankSymbolName, 1);
+  if (IsUpper(c)) return UseSymbol(state, c, 2);
   return false;
 }
 

@@ -166,27 +166,21 @@ TEST(EndToEnd, OutputThatWouldOverwriteTheInputIsRefused) {
 }
 
 TEST(EndToEnd, FullDiskForTheOutput) {
-  TempDir dir;
-  dir.WriteFile("screen.scn", "Name:\r\n");
-  fs::create_symlink("/dev/full", dir / "SCREEN.PRG");
-  const auto result = RunKaplor(dir.Path(), {"screen"});
-  EXPECT_EQ(result.status, 5);
-  EXPECT_EQ(result.console,
-            "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
-            "Can't write output : SCREEN.PRG (No space left on device)\r\n");
-}
-
-TEST(EndToEnd, FullDiskForALargeOutputStopsAtOnce) {
-  TempDir dir;
-  std::string layout;
-  for (int i = 0; i < 5000; ++i) layout += "Some text on the screen\r\n";
-  dir.WriteFile("screen.scn", layout);
-  fs::create_symlink("/dev/full", dir / "SCREEN.PRG");
-  const auto result = RunKaplor(dir.Path(), {"screen"});
-  EXPECT_EQ(result.status, 5);
-  EXPECT_EQ(result.console,
-            "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
-            "Can't write output : SCREEN.PRG (No space left on device)\r\n");
+  std::string large;
+  for (int i = 0; i < 5000; ++i) large += "Some text on the screen\r\n";
+  // Found when the buffer is written out at the end, or in mid-run.
+  for (const std::string& layout : {std::string("Name:\r\n"), large}) {
+    SCOPED_TRACE(layout.size());
+    TempDir dir;
+    dir.WriteFile("screen.scn", layout);
+    fs::create_symlink("/dev/full", dir / "SCREEN.PRG");
+    const auto result = RunKaplor(dir.Path(), {"screen"});
+    EXPECT_EQ(result.status, 5);
+    EXPECT_EQ(result.console,
+              "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
+              "Can't write output : SCREEN.PRG (No space left on device)\r\n");
+    EXPECT_EQ(dir.ReadFile("screen.scn"), layout);
+  }
 }
 
 TEST(EndToEnd, FullDiskForTheConsole) {
