@@ -1,4 +1,4 @@
-// Reading layout lines through a 4096-byte buffer, from a file or, in the
+// Reading layout lines through a 64 KiB buffer, from a file or, in the
 // tests and fuzz targets, from memory.
 //
 // A line ends at CR LF, at a CR alone or at an LF alone. A Ctrl-Z ends the

@@ -53,8 +53,8 @@ TEST(InputFile, LineEndsAndCtrlZ) {
       {"over-long line cut, rest skipped", std::string(300, 'x') + "\r\nb", {x255, "b"}},
       {"exactly 255", x255 + "\nb", {x255, "b"}},
       {"Ctrl-Z in the skipped rest", std::string(280, 'x') + "\x1a" "zz\r\nb", {x255}},
-      {"CR LF across the buffer boundary", std::string(4095, 'x') + "\r\nb\r\n", {x255, "b"}},
-      {"LF at the buffer boundary", std::string(4096, 'x') + "\nb", {x255, "b"}},
+      {"CR LF across the buffer boundary", std::string(LineReader::kBufferSize - 1, 'x') + "\r\nb\r\n", {x255, "b"}},
+      {"LF at the buffer boundary", std::string(LineReader::kBufferSize, 'x') + "\nb", {x255, "b"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
