@@ -54,18 +54,20 @@ void TranslateLines(benchmark::State& bench, const std::vector<std::string>& lin
 }
 
 void BM_RealisticForm(benchmark::State& bench) {
-  TranslateLines(bench, {
-      "!a @!",
-      "                         CUSTOMER ENTRY AND MAINTENANCE SCREEN",
-      "    ----------------------------------------------------------",
-      "    Number:\t<mcustno!\"99999\"\tSince: <msince!\"99/99/99\"",
-      "    Name:    <mname!a                 Phone: <mphone!\"(999) 999-9999\"",
-      "    Street:  <mstreet                       Zip: <mzip!\"99999\"",
-      "",
-      "\tBalance: >mbal!a      Limit: >mlimit!a   Status: >iif(mbal>mlimit,\"OVER\",\"ok\")",
-      "* comment",
-      "[READ]",
-  });
+  TranslateLines(
+      bench,
+      {
+          "!a @!",
+          "                         CUSTOMER ENTRY AND MAINTENANCE SCREEN",
+          "    ----------------------------------------------------------",
+          "    Number:\t<mcustno!\"99999\"\tSince: <msince!\"99/99/99\"",
+          "    Name:    <mname!a                 Phone: <mphone!\"(999) 999-9999\"",
+          "    Street:  <mstreet                       Zip: <mzip!\"99999\"",
+          "",
+          "\tBalance: >mbal!a      Limit: >mlimit!a   Status: >iif(mbal>mlimit,\"OVER\",\"ok\")",
+          "* comment",
+          "[READ]",
+      });
 }
 BENCHMARK(BM_RealisticForm);
 

@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
   long long written = 0;
   // After the first line (a definition), only the screen lines repeat.
   for (std::size_t i = 0; written < size; ++i) {
-    const std::string& line = kind == "realistic" || i == 0 ? lines[i % lines.size()]
-                                                            : lines[1 + (i - 1) % (lines.size() - 1)];
+    const std::string& line = kind == "realistic" || i == 0
+                                  ? lines[i % lines.size()]
+                                  : lines[1 + (i - 1) % (lines.size() - 1)];
     std::fputs(line.c_str(), out);
     std::fputs("\r\n", out);
     written += static_cast<long long>(line.size()) + 2;

@@ -168,7 +168,8 @@ std::string CheckLines(std::string_view bytes, std::string& all_output) {
     for (int i = 0; i < kCommandRoles; ++i) {
       if (!IsPunct(state.CommandChars[i])) return "command character not punctuation";
       for (int j = 0; j < i; ++j) {
-        if (state.CommandChars[i] == state.CommandChars[j]) return "command characters not distinct";
+        if (state.CommandChars[i] == state.CommandChars[j])
+          return "command characters not distinct";
       }
     }
   }

@@ -10,7 +10,6 @@
 
 namespace kaplor {
 
-
 // Exists only during one split.
 struct CommandTail {
   ShortString Tail = ShortString(kTailCapacity);

@@ -5,12 +5,9 @@ namespace {
 
 // Indexed by DiagnosticCode. "Unkwown" is the message users know.
 constexpr std::array<std::string_view, 6> kDiagnosticMessages = {
-    "No ending \" in picture string : ",
-    "Unkwown symbol : ",
-    "Symbol already defined : ",
-    "No name for GET command : ",
-    "No name for SAY command : ",
-    "Conflicting command redefinition : ",
+    "No ending \" in picture string : ", "Unkwown symbol : ",
+    "Symbol already defined : ",         "No name for GET command : ",
+    "No name for SAY command : ",        "Conflicting command redefinition : ",
 };
 
 }  // namespace

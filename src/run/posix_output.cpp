@@ -8,7 +8,8 @@
 
 namespace kaplor {
 
-DescriptorSink::DescriptorSink(int fd, bool line_buffered) : fd_(fd), line_buffered_(line_buffered) {
+DescriptorSink::DescriptorSink(int fd, bool line_buffered)
+    : fd_(fd), line_buffered_(line_buffered) {
   OpenWindow();
 }
 

@@ -33,17 +33,30 @@ constexpr CharTable BuildCharTable(std::initializer_list<CodeRange> ranges) {
 // '0' control, '1' punctuation (the blank included), '2' digit,
 // '3' lower-case letter, '4' upper-case letter, ' ' no class.
 inline constexpr CharTable CharKindTable = detail::BuildCharTable({
-    {0, 31, '0'}, {127, 127, '0'}, {32, 47, '1'}, {58, 64, '1'},
-    {91, 96, '1'}, {123, 126, '1'}, {48, 57, '2'}, {97, 122, '3'},
+    {0, 31, '0'},
+    {127, 127, '0'},
+    {32, 47, '1'},
+    {58, 64, '1'},
+    {91, 96, '1'},
+    {123, 126, '1'},
+    {48, 57, '2'},
+    {97, 122, '3'},
     {65, 90, '4'},
 });
 
 // '0' white space, '2' octal digit, '3' other hexadecimal digit,
 // '1' other printable character, ' ' no class.
 inline constexpr CharTable CharRadixTable = detail::BuildCharTable({
-    {9, 13, '0'}, {32, 32, '0'}, {48, 55, '2'}, {56, 57, '3'},
-    {65, 70, '3'}, {97, 102, '3'}, {33, 47, '1'}, {58, 64, '1'},
-    {71, 96, '1'}, {103, 126, '1'},
+    {9, 13, '0'},
+    {32, 32, '0'},
+    {48, 55, '2'},
+    {56, 57, '3'},
+    {65, 70, '3'},
+    {97, 102, '3'},
+    {33, 47, '1'},
+    {58, 64, '1'},
+    {71, 96, '1'},
+    {103, 126, '1'},
 });
 
 constexpr unsigned char Code(char c) { return static_cast<unsigned char>(c); }

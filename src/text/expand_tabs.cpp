@@ -18,7 +18,8 @@ bool ExpandSimple(std::string_view text, int width, char (&result)[ShortString::
     const std::size_t tab = FindAnyOf(text, '\t', '\r', '\b');
     if (tab < text.size() && text[tab] != '\t') return false;
     const std::string_view run = text.substr(0, tab);
-    const int kept = static_cast<int>(std::min<std::size_t>(run.size(), ShortString::kMaxLength - length));
+    const int kept =
+        static_cast<int>(std::min<std::size_t>(run.size(), ShortString::kMaxLength - length));
     std::memcpy(result + length, run.data(), static_cast<std::size_t>(kept));
     length += kept;
     // Other control characters take no column.

@@ -16,8 +16,7 @@ ShortString::ShortString(int capacity) : capacity_(ClampCapacity(capacity)) {}
 
 ShortString::ShortString(std::string_view text) { *this = text; }
 
-ShortString::ShortString(std::string_view text, int capacity)
-    : capacity_(ClampCapacity(capacity)) {
+ShortString::ShortString(std::string_view text, int capacity) : capacity_(ClampCapacity(capacity)) {
   *this = text;
 }
 

@@ -74,9 +74,7 @@ class ShortString {
     length_ = 0;
   }
 
-  friend bool operator==(const ShortString& a, std::string_view b) {
-    return a.View() == b;
-  }
+  friend bool operator==(const ShortString& a, std::string_view b) { return a.View() == b; }
 
  private:
   void Compact();

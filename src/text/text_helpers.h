@@ -29,9 +29,7 @@ int FirstPos(const ShortString& s, char c);
 int LastPos(const ShortString& s, char c);
 
 ShortString Copy(const ShortString& s, int position, int count);
-inline ShortString LeftPart(const ShortString& s, int count) {
-  return Copy(s, 1, count);
-}
+inline ShortString LeftPart(const ShortString& s, int count) { return Copy(s, 1, count); }
 inline void Delete(ShortString& s, int position, int count) {
   s.Erase((position <= 0 ? 1 : position) - 1, count);
 }

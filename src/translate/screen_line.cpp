@@ -15,7 +15,6 @@ constexpr int kSayPieceLength = 60;
 // What TrimRight removes: a CR would stay.
 bool IsTrimmedRight(char c) { return (c >= 9 && c <= 12) || c == ' '; }
 
-
 }  // namespace
 
 void WriteCommandStart(TranslationState& state, std::string_view verb) {
@@ -38,7 +37,8 @@ void FlushText(TranslationState& state) {
     // Leading blanks only move the column.
     const std::string_view text = pending.View();
     int blanks = 0;
-    while (blanks < static_cast<int>(text.size()) && IsWhite(text[static_cast<std::size_t>(blanks)])) {
+    while (blanks < static_cast<int>(text.size()) &&
+           IsWhite(text[static_cast<std::size_t>(blanks)])) {
       ++blanks;
     }
     pending.RemoveFront(blanks);

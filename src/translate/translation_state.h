@@ -23,8 +23,8 @@ enum CommandRole : int {
   ChangeChar = 6,
 };
 inline constexpr int kCommandRoles = 7;
-inline constexpr std::array<char, kCommandRoles> kDefaultCommandChars = {
-    '*', '[', ']', '!', '<', '>', '/'};
+inline constexpr std::array<char, kCommandRoles> kDefaultCommandChars = {'*', '[', ']', '!',
+                                                                         '<', '>', '/'};
 
 // The blank symbol is named by '@', the letters by themselves.
 inline constexpr int kSymbolCount = 27;

@@ -58,7 +58,8 @@ TEST_P(Golden, MatchesExpectedFiles) {
   std::map<std::string, std::string> produced;
   for (const auto& [name, bytes] : FilesIn(dir.Path())) {
     auto input = inputs.find(name);
-    if (input == inputs.end() || input->second != bytes) produced[name] = testkit::MaskHeaderTime(bytes);
+    if (input == inputs.end() || input->second != bytes)
+      produced[name] = testkit::MaskHeaderTime(bytes);
   }
   const std::string status = std::to_string(result.status) + "\n";
 

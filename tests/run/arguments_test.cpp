@@ -58,8 +58,15 @@ TEST(ParseArguments, CompletesNames) {
 
 TEST(ParseArguments, UsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
-      {}, {"/f"}, {"..\\screen"}, {".scn"}, {"a", "b", "c"},
-      {"screen", "/x"}, {"screen", "/f5"}, {"screen", "//"}, {"<only"},
+      {},
+      {"/f"},
+      {"..\\screen"},
+      {".scn"},
+      {"a", "b", "c"},
+      {"screen", "/x"},
+      {"screen", "/f5"},
+      {"screen", "//"},
+      {"<only"},
   };
   for (const auto& arguments : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));

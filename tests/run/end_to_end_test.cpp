@@ -1,7 +1,6 @@
 // The built program, run in a fresh directory on small layout files.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <ctime>
 #include <filesystem>
@@ -141,11 +140,17 @@ TEST(EndToEnd, OutputThatWouldOverwriteTheInputIsRefused) {
     const char* console;
   } cases[] = {
       {"input given as PRG", {"screen.prg"}, "", "Output would overwrite input : SCREEN.PRG\r\n"},
-      {"same name twice", {"screen.prg", "screen.prg"}, "",
+      {"same name twice",
+       {"screen.prg", "screen.prg"},
+       "",
        "Output would overwrite input : SCREEN.PRG\r\n"},
-      {"format file under /F", {"screen.fmt", "/f"}, "",
+      {"format file under /F",
+       {"screen.fmt", "/f"},
+       "",
        "Output would overwrite input : SCREEN.FMT\r\n"},
-      {"another case of the name", {"screen.prg", "Screen.Prg"}, "",
+      {"another case of the name",
+       {"screen.prg", "Screen.Prg"},
+       "",
        "Output would overwrite input : SCREEN.PRG\r\n"},
       {"symbolic link", {"screen.prg", "out"}, "sym", "Output would overwrite input : OUT.PRG\r\n"},
       {"hard link", {"screen.prg", "out"}, "hard", "Output would overwrite input : OUT.PRG\r\n"},
@@ -225,7 +230,8 @@ TEST(EndToEnd, MemoryStaysFlatForAMillionLines) {
     {
       std::ofstream layout(dir / "screen.scn", std::ios::binary);
       for (int i = 0; i < lines; ++i) {
-        layout << (i % 4 == 0 ? "!a 999\r\n" : "  Name: <cname!a   Total: >nsum!\"99.9\" x > y\r\n");
+        layout << (i % 4 == 0 ? "!a 999\r\n"
+                              : "  Name: <cname!a   Total: >nsum!\"99.9\" x > y\r\n");
       }
     }
     const auto result = RunKaplor(dir.Path(), {"screen"}, "/dev/null");

@@ -47,13 +47,21 @@ TEST(InputFile, LineEndsAndCtrlZ) {
       {"last line without break", "a", {"a"}},
       {"lone break", "\r\n", {""}},
       {"Ctrl-Z alone", "\x1a", {}},
-      {"Ctrl-Z ends its line", "a\x1a" "b\r\nc\r\n", {"a"}},
+      {"Ctrl-Z ends its line",
+       "a\x1a"
+       "b\r\nc\r\n",
+       {"a"}},
       {"Ctrl-Z after a break", "a\r\n\x1a\r\nb", {"a"}},
       {"NUL and high bytes are text", std::string("a\0b\xff\r\n", 6), {std::string("a\0b\xff", 4)}},
       {"over-long line cut, rest skipped", std::string(300, 'x') + "\r\nb", {x255, "b"}},
       {"exactly 255", x255 + "\nb", {x255, "b"}},
-      {"Ctrl-Z in the skipped rest", std::string(280, 'x') + "\x1a" "zz\r\nb", {x255}},
-      {"CR LF across the buffer boundary", std::string(LineReader::kBufferSize - 1, 'x') + "\r\nb\r\n", {x255, "b"}},
+      {"Ctrl-Z in the skipped rest",
+       std::string(280, 'x') + "\x1a"
+                               "zz\r\nb",
+       {x255}},
+      {"CR LF across the buffer boundary",
+       std::string(LineReader::kBufferSize - 1, 'x') + "\r\nb\r\n",
+       {x255, "b"}},
       {"LF at the buffer boundary", std::string(LineReader::kBufferSize, 'x') + "\nb", {x255, "b"}},
   };
   for (const Case& c : cases) {

@@ -55,8 +55,9 @@ TEST(RunProgram, QuotedNameWithABlank) {
   dir.WriteFile("my screen.scn", "x\r\n");
   InProcessRun run({DosDirectory(dir) + "my screen"});
   EXPECT_EQ(run.Run(), 0);
-  EXPECT_EQ(dir.ReadFile("MY SCREEN.PRG"), "* MY SCREEN.PRG [KAPLOR 2026-04-07 09:05]\r\n"
-                                           "@  0, 0 SAY \"x\"\r\n");
+  EXPECT_EQ(dir.ReadFile("MY SCREEN.PRG"),
+            "* MY SCREEN.PRG [KAPLOR 2026-04-07 09:05]\r\n"
+            "@  0, 0 SAY \"x\"\r\n");
 }
 
 TEST(RunProgram, HelpAndVersionOpenNothing) {
@@ -77,11 +78,13 @@ TEST(RunProgram, HelpAndVersionOpenNothing) {
     InProcessRun run(c.arguments);
     EXPECT_EQ(run.Run(), 0);
     int lines = 0;
-    for (std::size_t at = 0; (at = run.console.Text().find("\r\n", at)) != std::string::npos; at += 2) {
+    for (std::size_t at = 0; (at = run.console.Text().find("\r\n", at)) != std::string::npos;
+         at += 2) {
       ++lines;
     }
     EXPECT_EQ(lines, c.usage_lines);
-    EXPECT_EQ(run.console.Text().rfind("KAPLOR v1.4: dBase III Screen Program or Format Generator\r\n", 0),
+    EXPECT_EQ(run.console.Text().rfind(
+                  "KAPLOR v1.4: dBase III Screen Program or Format Generator\r\n", 0),
               0u);
     EXPECT_FALSE(dir.Exists("SCREEN.PRG"));
   }

@@ -13,8 +13,7 @@
 namespace kaplor::testkit {
 
 ProgramResult RunKaplor(const std::filesystem::path& directory,
-                        const std::vector<std::string>& arguments,
-                        const std::string& stdout_path) {
+                        const std::vector<std::string>& arguments, const std::string& stdout_path) {
   TempDir capture;
   const std::string out_path = stdout_path.empty() ? (capture / "stdout").string() : stdout_path;
   const std::string err_path = (capture / "stderr").string();

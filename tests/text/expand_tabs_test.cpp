@@ -76,7 +76,8 @@ TEST(ExpandTabs, AgreesWithTheModelOnRandomLines) {
     }
     state = state * 1103515245 + 12345;
     for (int width : {8, 3}) {
-      ASSERT_EQ(ExpandTabs(ShortString(line), width).View(), ModelExpand(line.substr(0, 255), width))
+      ASSERT_EQ(ExpandTabs(ShortString(line), width).View(),
+                ModelExpand(line.substr(0, 255), width))
           << "round " << round;
     }
   }

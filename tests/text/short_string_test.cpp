@@ -57,8 +57,8 @@ TEST(ShortString, EraseInTheMiddleAndAtTheEnds) {
   struct Case {
     int index, count;
     const char* expected;
-  } cases[] = {{0, 2, "cdef"}, {2, 2, "abef"}, {4, 10, "abcd"}, {6, 1, "abcdef"},
-               {1, 0, "abcdef"}, {-1, 2, "abcdef"}};
+  } cases[] = {{0, 2, "cdef"},   {2, 2, "abef"},   {4, 10, "abcd"},
+               {6, 1, "abcdef"}, {1, 0, "abcdef"}, {-1, 2, "abcdef"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     ShortString s("abcdef");

@@ -40,8 +40,8 @@ TEST(TextHelpers, CopyDeleteDropLeft) {
     const char* copy;
     const char* deleted;
   } cases[] = {
-      {1, 2, "ab", "cde"},  {0, 2, "ab", "cde"}, {3, 10, "cde", "ab"},
-      {5, 1, "e", "abcd"},  {6, 1, "", "abcde"}, {2, 0, "", "abcde"},
+      {1, 2, "ab", "cde"}, {0, 2, "ab", "cde"}, {3, 10, "cde", "ab"},
+      {5, 1, "e", "abcd"}, {6, 1, "", "abcde"}, {2, 0, "", "abcde"},
   };
   const ShortString s("abcde");
   for (const Case& c : cases) {
@@ -62,11 +62,8 @@ TEST(TextHelpers, TrimsLeaveTheCarriageReturn) {
     const char* left;
     const char* right;
   } cases[] = {
-      {"ab \t", "ab \t", "ab"},
-      {"ab\r", "ab\r", "ab\r"},
-      {" \t\v\fab ", "ab ", " \t\v\fab"},
-      {"   ", "", ""},
-      {"\rab", "\rab", "\rab"},
+      {"ab \t", "ab \t", "ab"}, {"ab\r", "ab\r", "ab\r"}, {" \t\v\fab ", "ab ", " \t\v\fab"},
+      {"   ", "", ""},          {"\rab", "\rab", "\rab"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -91,9 +88,8 @@ TEST(TextHelpers, Delimiters) {
     const char* before;
     const char* after;
   } cases[] = {
-      {"NAME", ".", "NAME", ""},   {".SCN", ".", "", "SCN"},
-      {"A.B.C", ".", "A", "B.C"},  {"A.B", "", "A.B", ""},
-      {"x]y]z", "]", "x", "y]z"},  {"ab--cd", "--", "ab", "cd"},
+      {"NAME", ".", "NAME", ""}, {".SCN", ".", "", "SCN"},   {"A.B.C", ".", "A", "B.C"},
+      {"A.B", "", "A.B", ""},    {"x]y]z", "]", "x", "y]z"}, {"ab--cd", "--", "ab", "cd"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

@@ -9,7 +9,9 @@ using testkit::RunLayoutCases;
 
 TEST(DefineSymbol, Forms) {
   RunLayoutCases({
-      {"unquoted picture", {"!a 999-99-999", "<ssn!a"}, "@  0, 1 GET ssn PICTURE \"999-99-999\"\r\n"},
+      {"unquoted picture",
+       {"!a 999-99-999", "<ssn!a"},
+       "@  0, 1 GET ssn PICTURE \"999-99-999\"\r\n"},
       {"quoted picture with a blank, remark ignored",
        {"!B \"@R 99 99\" remark", "<x!b"},
        "@  0, 1 GET x PICTURE \"@R 99 99\"\r\n"},
@@ -19,7 +21,9 @@ TEST(DefineSymbol, Forms) {
        "@  0, 1 GET x PICTURE \"\"\r\n"},
       {"letter alone defines an empty picture", {"!c", "<x!c"}, "@  0, 1 GET x PICTURE \"\"\r\n"},
       {"no blank needed after the letter", {"!a999", "<x!a"}, "@  0, 1 GET x PICTURE \"999\"\r\n"},
-      {"the second letter starts the picture", {"!abc", "<x!a"}, "@  0, 1 GET x PICTURE \"bc\"\r\n"},
+      {"the second letter starts the picture",
+       {"!abc", "<x!a"},
+       "@  0, 1 GET x PICTURE \"bc\"\r\n"},
       {"a digit makes a screen line", {"!1"}, "@  0, 0 SAY \"!1\"\r\n"},
       {"a lone PictureChar is a screen line", {"!"}, "@  0, 0 SAY \"!\"\r\n"},
       {"definitions take no row", {"!a 9", "x"}, "@  0, 0 SAY \"x\"\r\n"},
@@ -33,10 +37,7 @@ TEST(DefineSymbol, Diagnostics) {
        {"!a 9", "!a X", "<x!A"},
        "@  0, 1 GET x PICTURE \"X\"\r\n",
        {"line 2: code 2: !a"}},
-      {"redefinition of the blank symbol",
-       {"!  9", "!  X"},
-       "",
-       {"line 2: code 2: !"}},
+      {"redefinition of the blank symbol", {"!  9", "!  X"}, "", {"line 2: code 2: !"}},
       {"unclosed quote stores the picture closed",
        {"!a \"99", "<x!a"},
        "@  0, 1 GET x PICTURE \"99\"\r\n",
@@ -51,9 +52,7 @@ TEST(DefineSymbol, Diagnostics) {
 TEST(ChangeCommandChar, Changes) {
   RunLayoutCases({
       {"new CommentChar", {"/*#", "# note", "* text"}, "# note\r\n@  0, 0 SAY \"* text\"\r\n"},
-      {"blank as CommentChar",
-       {"/* ", " indented", "x"},
-       " indented\r\n@  0, 0 SAY \"x\"\r\n"},
+      {"blank as CommentChar", {"/* ", " indented", "x"}, " indented\r\n@  0, 0 SAY \"x\"\r\n"},
       {"GetChar moved frees '<' for text",
        {"/<{", "a < b {x"},
        "@  0, 0 SAY \"a < b\"\r\n@  0, 7 GET x\r\n"},
@@ -63,7 +62,9 @@ TEST(ChangeCommandChar, Changes) {
        "@  0, 1 GET x PICTURE \"99\"\r\n@  0, 4 SAY \"!\"\r\n"},
       {"EmbedCloseChar", {"/]}", "[a]b}"}, "a]b\r\n"},
       {"same character twice changes nothing", {"/**", "*x"}, "*x\r\n"},
-      {"replaced is no command character", {"/-=", "x"}, "@  0, 0 SAY \"/-=\"\r\n@  1, 0 SAY \"x\"\r\n"},
+      {"replaced is no command character",
+       {"/-=", "x"},
+       "@  0, 0 SAY \"/-=\"\r\n@  1, 0 SAY \"x\"\r\n"},
       {"same non-command character twice", {"/--"}, "@  0, 0 SAY \"/--\"\r\n"},
       {"too short", {"/*"}, "@  0, 0 SAY \"/*\"\r\n"},
       {"a letter", {"/a#"}, "@  0, 0 SAY \"/a#\"\r\n"},
@@ -83,10 +84,7 @@ TEST(ChangeCommandChar, Conflicts) {
        {"/-<", "x"},
        "@  0, 0 SAY \"x\"\r\n",
        {"line 1: code 5: /-<"}},
-      {"only the first three characters are named",
-       {"/!>rest"},
-       "",
-       {"line 1: code 5: /!>"}},
+      {"only the first three characters are named", {"/!>rest"}, "", {"line 1: code 5: /!>"}},
   });
 }
 

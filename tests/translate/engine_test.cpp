@@ -36,9 +36,7 @@ TEST(Engine, PlacesScreenTextAtItsColumns) {
       {"leading blanks move the column", {"   Name:"}, "@  0, 3 SAY \"Name:\"\r\n"},
       {"inner blanks stay in one SAY", {"Name:    Age:"}, "@  0, 0 SAY \"Name:    Age:\"\r\n"},
       {"trailing blanks dropped", {"ab   "}, "@  0, 0 SAY \"ab\"\r\n"},
-      {"empty and blank lines take a row",
-       {"", "    ", "x"},
-       "@  2, 0 SAY \"x\"\r\n"},
+      {"empty and blank lines take a row", {"", "    ", "x"}, "@  2, 0 SAY \"x\"\r\n"},
       {"tab moves to the next stop", {"a\tb"}, "@  0, 0 SAY \"a       b\"\r\n"},
       {"tab at the start", {"\tName"}, "@  0, 8 SAY \"Name\"\r\n"},
       {"70 letters cut at 60",
@@ -59,9 +57,7 @@ TEST(Engine, PlacesScreenTextAtItsColumns) {
       {"high bytes and control characters are text",
        {"\xe4\xf6\x1b!"},
        "@  0, 0 SAY \"\xe4\xf6\x1b!\"\r\n"},
-      {"vertical tab and form feed are white",
-       {"\v\fab\v"},
-       "@  0, 2 SAY \"ab\"\r\n"},
+      {"vertical tab and form feed are white", {"\v\fab\v"}, "@  0, 2 SAY \"ab\"\r\n"},
   });
 }
 

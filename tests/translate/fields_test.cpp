@@ -20,14 +20,13 @@ TEST(Fields, ColumnsAroundFields) {
        {"<x!\"99\"ab"},
        "@  0, 1 GET x PICTURE \"99\"\r\n@  0, 7 SAY \"ab\"\r\n"},
       {"no blank before the marker", {"a<b"}, "@  0, 0 SAY \"a\"\r\n@  0, 2 GET b\r\n"},
-      {"fields back to back",
-       {"<a <b>c"},
-       "@  0, 1 GET a\r\n@  0, 4 GET b>c\r\n"},
+      {"fields back to back", {"<a <b>c"}, "@  0, 1 GET a\r\n@  0, 4 GET b>c\r\n"},
       {"field after a tab", {"x\t<y"}, "@  0, 0 SAY \"x\"\r\n@  0, 9 GET y\r\n"},
       {"field splits a long run",
        {std::string(65, 'A') + "<v BBB"},
-       "@  0, 0 SAY \"" + std::string(60, 'A') + "\"\r\n@  0,60 SAY \"AAAAA\"\r\n@  0,66 GET v\r\n"
-       "@  0,68 SAY \"BBB\"\r\n"},
+       "@  0, 0 SAY \"" + std::string(60, 'A') +
+           "\"\r\n@  0,60 SAY \"AAAAA\"\r\n@  0,66 GET v\r\n"
+           "@  0,68 SAY \"BBB\"\r\n"},
       {"expression name", {">date()"}, "@  0, 1 SAY date()\r\n"},
       {"name runs to white space, PictureChar or the end",
        {"<a>b \"x\""},
@@ -59,14 +58,8 @@ TEST(Fields, PictureClauses) {
 
 TEST(Fields, Diagnostics) {
   RunLayoutCases({
-      {"SayChar in text, one SAY",
-       {"x > y"},
-       "@  0, 0 SAY \"x > y\"\r\n",
-       {"line 1: code 4: > y"}},
-      {"GetChar followed by a blank",
-       {"< x"},
-       "@  0, 0 SAY \"< x\"\r\n",
-       {"line 1: code 3: < x"}},
+      {"SayChar in text, one SAY", {"x > y"}, "@  0, 0 SAY \"x > y\"\r\n", {"line 1: code 4: > y"}},
+      {"GetChar followed by a blank", {"< x"}, "@  0, 0 SAY \"< x\"\r\n", {"line 1: code 3: < x"}},
       {"markers at the end and before PictureChar",
        {"a<", "b>!c"},
        "@  0, 0 SAY \"a<\"\r\n@  1, 0 SAY \"b>!c\"\r\n",

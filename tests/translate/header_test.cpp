@@ -17,7 +17,8 @@ TEST(WriteHeader, BareNameOfEveryForm) {
   for (const char* name : {"SCREEN.PRG", "C:SCREEN.PRG", "\\WORK\\SCREEN.PRG",
                            "C:\\WORK\\SCREEN.PRG", "WORK/SUB\\SCREEN.PRG", "C:\\A/SCREEN.PRG"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(Header(name, {2026, 4, 7}, {9, 5, 0, 0}), "* SCREEN.PRG [KAPLOR 2026-04-07 09:05]\r\n");
+    EXPECT_EQ(Header(name, {2026, 4, 7}, {9, 5, 0, 0}),
+              "* SCREEN.PRG [KAPLOR 2026-04-07 09:05]\r\n");
   }
 }
 
