@@ -194,9 +194,14 @@ TEST(EndToEnd, FullDiskForTheConsole) {
   auto result = RunKaplor(dir.Path(), {"screen"}, "/dev/full");
   EXPECT_EQ(result.status, 5);
   EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");
+  // Found at the progress line, before any conversion.
+  EXPECT_EQ(dir.ReadFile("SCREEN.PRG"), "");
+  EXPECT_EQ(dir.ReadFile("screen.scn"), "Name:\r\n");
+  fs::remove(dir / "SCREEN.PRG");
   result = RunKaplor(dir.Path(), {}, "/dev/full");
   EXPECT_EQ(result.status, 5);
   EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");
+  EXPECT_FALSE(dir.Exists("SCREEN.PRG"));
 }
 
 TEST(EndToEnd, ReadErrorOnTheInput) {
