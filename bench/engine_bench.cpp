@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "realistic_layout.h"
 #include "text/expand_tabs.h"
 #include "translate/process_line.h"
 #include "translate/translation_state.h"
@@ -53,22 +54,7 @@ void TranslateLines(benchmark::State& bench, const std::vector<std::string>& lin
   bench.SetItemsProcessed(static_cast<int64_t>(bench.iterations() * layout.size()));
 }
 
-void BM_RealisticForm(benchmark::State& bench) {
-  TranslateLines(
-      bench,
-      {
-          "!a @!",
-          "                         CUSTOMER ENTRY AND MAINTENANCE SCREEN",
-          "    ----------------------------------------------------------",
-          "    Number:\t<mcustno!\"99999\"\tSince: <msince!\"99/99/99\"",
-          "    Name:    <mname!a                 Phone: <mphone!\"(999) 999-9999\"",
-          "    Street:  <mstreet                       Zip: <mzip!\"99999\"",
-          "",
-          "\tBalance: >mbal!a      Limit: >mlimit!a   Status: >iif(mbal>mlimit,\"OVER\",\"ok\")",
-          "* comment",
-          "[READ]",
-      });
-}
+void BM_RealisticForm(benchmark::State& bench) { TranslateLines(bench, bench::RealisticLines()); }
 BENCHMARK(BM_RealisticForm);
 
 void BM_TextOnly(benchmark::State& bench) {

@@ -7,26 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "realistic_layout.h"
 
-std::vector<std::string> RealisticLines() {
-  return {
-      "* Customer screen",
-      "[CLEAR]",
-      "!a @!",
-      "!m \"999,999.99\"",
-      "                         CUSTOMER ENTRY AND MAINTENANCE SCREEN",
-      "    ----------------------------------------------------------",
-      "    Number:\t<mcustno!\"99999\"\tSince: <msince!\"99/99/99\"",
-      "    Name:    <mname!a                 Phone: <mphone!\"(999) 999-9999\"",
-      "    Street:  <mstreet                       Zip: <mzip!\"99999\"",
-      "",
-      "\tBalance: >mbal!m      Limit: >mlimit!m   Status: >iif(mbal>mlimit,\"OVER\",\"ok\")",
-      "    Remarks: <mrem1",
-      "             <mrem2",
-      "[READ]",
-  };
-}
+namespace {
 
 std::string LongLine() {
   std::string line;
@@ -53,7 +36,7 @@ int main(int argc, char** argv) {
   const long long size = std::atoll(argv[2]);
   std::vector<std::string> lines;
   if (kind == "realistic") {
-    lines = RealisticLines();
+    lines = kaplor::bench::RealisticLines();
   } else if (kind == "long") {
     lines = {"!x \"@!\"", LongLine()};
   } else if (kind == "short") {

@@ -280,7 +280,7 @@ std::string CheckCommandTail(std::string_view bytes) {
     }
     expected.push_back(argument);
   }
-  if (carried && expected.size() <= kMaxArguments && tail == FormCommandTail(expected) &&
+  if (carried && expected.size() <= kMaxArguments &&
       tail.size() < static_cast<std::size_t>(kTailCapacity)) {
     if (split.Count != static_cast<int>(expected.size())) return "formed tail lost arguments";
     for (int i = 0; i < split.Count; ++i) {

@@ -86,8 +86,9 @@ bool InputFile::Open(const std::string& path) {
     return false;
   }
   struct stat info;
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    error_ = S_ISDIR(info.st_mode) ? EISDIR : errno;
+  const bool known = ::fstat(fd, &info) == 0;
+  if (!known || S_ISDIR(info.st_mode)) {
+    error_ = known ? EISDIR : errno;
     ::close(fd);
     return false;
   }

@@ -15,7 +15,8 @@ class DescriptorSink : public TextSink {
  public:
   static constexpr int kBufferSize = 1 << 16;
 
-  // A line-buffered sink writes out each line at once.
+  // A line-buffered sink (a terminal) writes out each piece at once, so
+  // every line is on the screen when it ends.
   explicit DescriptorSink(int fd = -1, bool line_buffered = false);
 
   int Error() const override { return error_; }

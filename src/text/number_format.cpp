@@ -33,11 +33,10 @@ std::string_view FormatRightAligned(char (&text)[kRightAlignedMax], std::int64_t
   } else {
     // Negated digit by digit, so the most negative value is safe too.
     do {
-      const int digit = static_cast<int>(value % 10);
-      *--first = static_cast<char>('0' + (negative ? -digit : digit));
+      *--first = static_cast<char>('0' - static_cast<int>(value % 10));
       value /= 10;
     } while (value != 0);
-    if (negative) *--first = '-';
+    *--first = '-';
   }
   while (end - first < width && first != text) *--first = ' ';
   return std::string_view(first, static_cast<std::size_t>(end - first));

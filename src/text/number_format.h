@@ -23,8 +23,8 @@ inline ShortString TwoDigits(std::uint16_t value) { return ToDigits(value, 10, 2
 // Decimal, right-aligned in a field of width characters; wider values are
 // written in full. Row, column and line numbers are printed this way.
 void WriteRightAligned(TextSink& out, std::int64_t value, int width);
-// The same into text, which holds kRightAlignedMax characters; returns how
-// many were used. Widths beyond 24 are not padded further.
+// The same into text, which holds kRightAlignedMax characters; returns the
+// part of text used. Widths beyond 24 are not padded further.
 inline constexpr int kRightAlignedMax = 24;
 std::string_view FormatRightAligned(char (&text)[kRightAlignedMax], std::int64_t value, int width);
 

@@ -7,8 +7,6 @@ namespace {
 
 int StartIndex(int position) { return (position <= 0 ? 1 : position) - 1; }
 
-bool IsTrimmed(char c) { return (c >= 9 && c <= 12) || c == ' '; }
-
 }  // namespace
 
 char PopFirst(ShortString& s) {

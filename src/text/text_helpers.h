@@ -35,7 +35,9 @@ inline void Delete(ShortString& s, int position, int count) {
 }
 ShortString DropLeft(const ShortString& s, int position, int count);
 
-// Remove codes 9 to 12 and 32; a CR stays, though IsWhite counts it.
+// What TrimLeft and TrimRight remove: codes 9 to 12 and 32. A CR stays,
+// though IsWhite counts it.
+inline bool IsTrimmed(char c) { return (c >= 9 && c <= 12) || c == ' '; }
 void TrimLeft(ShortString& s);
 void TrimRight(ShortString& s);
 void UpperCase(ShortString& s);

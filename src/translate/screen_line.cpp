@@ -12,9 +12,6 @@ namespace {
 
 constexpr int kSayPieceLength = 60;
 
-// What TrimRight removes: a CR would stay.
-bool IsTrimmedRight(char c) { return (c >= 9 && c <= 12) || c == ' '; }
-
 }  // namespace
 
 void WriteCommandStart(TranslationState& state, std::string_view verb) {
@@ -46,7 +43,7 @@ void FlushText(TranslationState& state) {
 
     std::string_view piece = pending.View().substr(0, kSayPieceLength);
     const int taken = static_cast<int>(piece.size());
-    while (!piece.empty() && IsTrimmedRight(piece.back())) piece.remove_suffix(1);
+    while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
     if (!piece.empty()) {
       WriteCommandStart(state, " SAY ");
       WriteStringLiteral(*state.Output, piece);
