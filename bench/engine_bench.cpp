@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "realistic_layout.h"
-#include "text/expand_tabs.h"
-#include "translate/process_line.h"
+#include "translate/translate_line.h"
 #include "translate/translation_state.h"
 
 namespace kaplor {
@@ -46,8 +45,7 @@ void TranslateLines(benchmark::State& bench, const std::vector<std::string>& lin
   }
   for (auto _ : bench) {
     for (const ShortString& line : layout) {
-      state.Line = ExpandTabs(line, 8);
-      ProcessLine(state);
+      TranslateLine(state, line.View());
     }
   }
   bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes));

@@ -12,7 +12,7 @@
 #include "text/expand_tabs.h"
 #include "text/string_literal.h"
 #include "text/text_helpers.h"
-#include "translate/process_line.h"
+#include "translate/translate_line.h"
 
 namespace kaplor::fuzz {
 namespace {
@@ -31,6 +31,7 @@ class NoDiagnostics final : public DiagnosticSink {
 struct ConvertResult {
   std::string output;
   std::string console;
+  bool completed;
 };
 
 // The run driver's conversion, from memory, in reads of chunk bytes.
@@ -49,8 +50,8 @@ ConvertResult ConvertBytes(std::string_view bytes, int chunk) {
   ConsoleDiagnostics diagnostics(run);
   translation.Diagnostics = &diagnostics;
   MemoryInput input(bytes, chunk);
-  Convert(run, translation, input, output);
-  return {output.Text(), console.Text()};
+  const RunOutcome outcome = Convert(run, translation, input, output);
+  return {output.Text(), console.Text(), outcome.IsCompleted()};
 }
 
 // Row or column as written: right-aligned in 2, in full when wider.
@@ -136,13 +137,13 @@ std::string CheckLines(std::string_view bytes, std::string& all_output) {
   ShortString line;
   ReadResult read;
   while ((read = input.ReadLine(line)) == ReadResult::kLine) {
-    state.Line = ExpandTabs(line, 8);
-    const ShortString expanded = state.Line;
+    // The expansion as a model, to compare the copied lines with.
+    const ShortString expanded = ExpandTabs(line, kTabWidth);
     const char first = CharAt(expanded, 1);
     const auto chars = state.CommandChars;
     const long long row = state.Row;
     output.Clear();
-    ProcessLine(state);
+    TranslateLine(state, line.View());
     const std::string& produced = output.Text();
     all_output += produced;
     if (std::string broken = CheckOutputLines(produced); !broken.empty()) return broken;
@@ -221,6 +222,7 @@ std::string CheckTranslation(std::string_view bytes) {
 
   const ConvertResult whole = ConvertBytes(bytes, LineReader::kBufferSize);
   const ConvertResult again = ConvertBytes(bytes, 7);
+  if (!whole.completed || !again.completed) return "conversion in memory failed";
   if (whole.output != again.output || whole.console != again.console) {
     return "not deterministic across reads of another size";
   }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "checks.h"
 #include "support/temp_dir.h"
@@ -11,11 +13,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folders a target's fuzz run reads, as .ci/run gives them: the seeds,
+// every past finding and, for the layouts, the project's own layouts where
+// they stand.
+std::vector<fs::path> Folders(const std::string& target) {
+  std::vector<fs::path> folders = {fs::path(KAPLOR_FUZZ_DIR) / "corpus" / target,
+                                   fs::path(KAPLOR_FUZZ_DIR) / "regressions" / target};
+  if (target == "translate") {
+    folders.push_back(KAPLOR_EXAMPLES_DIR);
+    for (const auto& golden : fs::directory_iterator(KAPLOR_GOLDEN_DIR)) {
+      if (golden.is_directory()) folders.push_back(golden.path() / "in");
+    }
+  }
+  return folders;
+}
+
 template <typename Check>
 void CheckEveryFile(const std::string& target, Check check) {
   int files = 0;
-  for (const char* kind : {"corpus", "regressions"}) {
-    const fs::path folder = fs::path(KAPLOR_FUZZ_DIR) / kind / target;
+  for (const fs::path& folder : Folders(target)) {
     // A folder with no finding yet does not exist in a checkout.
     if (!fs::is_directory(folder)) continue;
     for (const auto& entry : fs::directory_iterator(folder)) {

@@ -1,6 +1,7 @@
 #include "run/arguments.h"
 
 #include "run/command_tail.h"
+#include "run/posix_command_tail.h"
 #include "text/char_class.h"
 #include "text/text_helpers.h"
 
@@ -26,53 +27,50 @@ InfoRequest FindInfoRequest(const std::vector<std::string>& arguments) {
   return InfoRequest::kNone;
 }
 
-void ParseArguments(RunState& run) {
+RunError ParseArguments(RunState& run) {
   run.InFileName.Clear();
   run.OutFileName.Clear();
-  const ArgumentList list = SplitCommandTail(run.System);
+  const ArgumentList list = SplitCommandTail(FormCommandTail(run.System.Arguments));
+  RunError error = RunError::kNone;
   int names = 0;
-  for (int i = 0; i < list.Count && run.ErrorCode == RunError::kNone; ++i) {
+  for (int i = 0; i < list.Count && error == RunError::kNone; ++i) {
     ShortString copy = list.Items[i];
     UpperCase(copy);
     const char first = CharAt(copy, 1);
     if (first == '/') {
-      ParseOption(run, copy);
+      error = ParseOption(run, copy);
     } else if (first == '<' || first == '>') {
       // A redirection the shell did not take: not a name.
     } else if (names == 0) {
-      run.InFileName = LeftPart(copy, kFileNameLength);
+      run.InFileName = CutFileName(copy);
       names = 1;
     } else if (names == 1) {
-      run.OutFileName = LeftPart(copy, kFileNameLength);
+      run.OutFileName = CutFileName(copy);
       names = 2;
     } else {
-      run.ErrorCode = RunError::kUsage;
+      error = RunError::kUsage;
     }
   }
-  if (run.ErrorCode == RunError::kNone) CompleteFileNames(run);
+  if (error != RunError::kNone) return error;
+  return CompleteFileNames(run);
 }
 
-void ParseOption(RunState& run, ShortString argument) {
+RunError ParseOption(RunState& run, ShortString argument) {
   Delete(argument, 1, 1);
-  while (run.ErrorCode == RunError::kNone && !IsEmpty(argument)) {
-    if (UpCase(PopFirst(argument)) == 'F') {
-      run.FormatOption = true;
-    } else {
-      run.ErrorCode = RunError::kUsage;
-    }
+  while (!IsEmpty(argument)) {
+    if (UpCase(PopFirst(argument)) != 'F') return RunError::kUsage;
+    run.FormatOption = true;
   }
+  return RunError::kNone;
 }
 
-void CompleteFileNames(RunState& run) {
+RunError CompleteFileNames(RunState& run) {
   // The split is at the first dot, wherever it stands.
   const ShortString in_base = BeforeDelimiter(run.InFileName, ".");
   ShortString in_extension = AfterDelimiter(run.InFileName, ".");
   ShortString out_base = BeforeDelimiter(run.OutFileName, ".");
   ShortString out_extension = AfterDelimiter(run.OutFileName, ".");
-  if (IsEmpty(in_base)) {
-    run.ErrorCode = RunError::kUsage;
-    return;
-  }
+  if (IsEmpty(in_base)) return RunError::kUsage;
   if (IsEmpty(in_extension)) in_extension = "SCN";
   if (IsEmpty(out_base)) out_base = in_base;
   if (IsEmpty(out_extension)) out_extension = run.FormatOption ? "FMT" : "PRG";
@@ -83,6 +81,7 @@ void CompleteFileNames(RunState& run) {
   run.OutFileName = out_base;
   AppendChar(run.OutFileName, '.');
   run.OutFileName.Append(out_extension.View());
+  return RunError::kNone;
 }
 
 }  // namespace kaplor

@@ -12,11 +12,11 @@ enum class InfoRequest { kNone, kHelp, kVersion };
 // the first of the two decides, and nothing else is interpreted.
 InfoRequest FindInfoRequest(const std::vector<std::string>& arguments);
 
-// Names and options from the argument list; sets kUsage on a third name or
-// a bad option, then completes the names.
-void ParseArguments(RunState& run);
-void ParseOption(RunState& run, ShortString argument);
-void CompleteFileNames(RunState& run);
+// Names and options from the argument list, then the names completed:
+// kUsage on a third name, a bad option or an input without a base.
+RunError ParseArguments(RunState& run);
+RunError ParseOption(RunState& run, ShortString argument);
+RunError CompleteFileNames(RunState& run);
 
 }  // namespace kaplor
 

@@ -1,14 +1,9 @@
 #include "run/command_tail.h"
 
-#include "run/posix_command_tail.h"
 #include "text/char_class.h"
 #include "text/text_helpers.h"
 
 namespace kaplor {
-
-ArgumentList SplitCommandTail(const Platform& platform) {
-  return SplitCommandTail(FormCommandTail(platform.Arguments));
-}
 
 ArgumentList SplitCommandTail(std::string_view text) {
   CommandTail tail;

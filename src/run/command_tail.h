@@ -16,9 +16,8 @@ struct CommandTail {
   int Position = 0;  // characters of Tail consumed so far
 };
 
-// The tail formed from the process arguments, split.
-ArgumentList SplitCommandTail(const Platform& platform);
-// The given tail (cut to 127 characters), split.
+// The raw tail (cut to 127 characters), split. On POSIX the raw tail is
+// formed from the process arguments (posix_command_tail.h).
 ArgumentList SplitCommandTail(std::string_view tail);
 
 // The next argument into token; false when the list is full or no

@@ -16,19 +16,4 @@ std::string_view DiagnosticMessage(DiagnosticCode code) {
   return kDiagnosticMessages.at(static_cast<std::size_t>(code));
 }
 
-std::string_view FinalErrorMessage(RunError error) {
-  switch (error) {
-    case RunError::kInputNotFound:
-      return "File not found : ";
-    case RunError::kOutputNotOpened:
-      return "Can't open output : ";
-    case RunError::kOutputIsInput:
-      return "Output would overwrite input : ";
-    case RunError::kNone:
-    case RunError::kUsage:
-      break;
-  }
-  return {};
-}
-
 }  // namespace kaplor

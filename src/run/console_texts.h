@@ -1,17 +1,17 @@
-// Every text the program prints on the console.
+// Every text the program prints on the console, but the final lines of a
+// run (run_outcome.cpp).
 #ifndef KAPLOR_RUN_CONSOLE_TEXTS_H
 #define KAPLOR_RUN_CONSOLE_TEXTS_H
 
 #include <array>
 #include <string_view>
 
-#include "run/run_state.h"
 #include "translate/diagnostics.h"
 
 namespace kaplor {
 
 inline constexpr std::array<std::string_view, 17> kUsageText = {
-    "KAPLOR v1.4: dBase III Screen Program or Format Generator",
+    "KAPLOR v" KAPLOR_VERSION ": dBase III Screen Program or Format Generator",
     "usage  : KAPLOR inpfile[.ext] [outfile][.ext] [/F]",
     "inpfile required       , default ext=SCN",
     "outfile default=inpfile, default ext=PRG (FMT when /F option is given)",
@@ -36,9 +36,6 @@ inline constexpr std::string_view kDiagnosticStart = "\a>> Line ";
 inline constexpr std::string_view kDiagnosticSeparator = " - ";
 
 std::string_view DiagnosticMessage(DiagnosticCode code);
-// The final error line's text before the file name; empty for kNone and
-// kUsage.
-std::string_view FinalErrorMessage(RunError error);
 
 }  // namespace kaplor
 

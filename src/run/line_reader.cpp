@@ -1,11 +1,6 @@
 #include "run/line_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "text/find_bytes.h"
@@ -20,6 +15,7 @@ constexpr char kCtrlZ = 26;
 void LineReader::Restart() {
   error_ = 0;
   at_end_ = false;
+  cut_ = false;
   next_ = filled_ = 0;
 }
 
@@ -38,6 +34,7 @@ int LineReader::Peek() {
 
 ReadResult LineReader::ReadLine(ShortString& line) {
   line.Clear();
+  cut_ = false;
   if (at_end_) return ReadResult::kEnd;
   int c = Peek();
   if (c < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kEnd;
@@ -53,7 +50,10 @@ ReadResult LineReader::ReadLine(ShortString& line) {
     const char* at =
         start + FindAnyOf(std::string_view(start, static_cast<std::size_t>(stop - start)), '\r',
                           '\n', kCtrlZ);
-    line.Append(std::string_view(start, static_cast<std::size_t>(at - start)));
+    const std::size_t run = static_cast<std::size_t>(at - start);
+    const int before = line.Size();
+    line.Append(std::string_view(start, run));
+    if (static_cast<std::size_t>(line.Size() - before) < run) cut_ = true;
     next_ = static_cast<int>(at - buffer_);
     if (at == stop) {
       if (Peek() < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kLine;
@@ -70,45 +70,6 @@ ReadResult LineReader::ReadLine(ShortString& line) {
     }
     return ReadResult::kLine;
   }
-}
-
-InputFile::~InputFile() { Close(); }
-
-bool InputFile::Open(const std::string& path) {
-  Close();
-  Restart();
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    error_ = errno;
-    return false;
-  }
-  struct stat info;
-  const bool known = ::fstat(fd, &info) == 0;
-  if (!known || S_ISDIR(info.st_mode)) {
-    error_ = known ? EISDIR : errno;
-    ::close(fd);
-    return false;
-  }
-  fd_ = fd;
-  return true;
-}
-
-void InputFile::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
-long InputFile::ReadSome(char* buffer, int size) {
-  if (fd_ < 0) return 0;
-  ssize_t got;
-  do {
-    got = ::read(fd_, buffer, static_cast<std::size_t>(size));
-  } while (got < 0 && errno == EINTR);
-  if (got < 0) error_ = errno;
-  return static_cast<long>(got);
 }
 
 long MemoryInput::ReadSome(char* buffer, int size) {

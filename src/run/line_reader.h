@@ -1,5 +1,6 @@
-// Reading layout lines through a 64 KiB buffer, from a file or, in the
-// tests and fuzz targets, from memory.
+// Reading layout lines through a 64 KiB buffer from any byte source: the
+// layout file (posix_input_file.h) or, in the tests and fuzz targets,
+// memory.
 //
 // A line ends at CR LF, at a CR alone or at an LF alone. A Ctrl-Z ends the
 // input: the text of its line before it is still a line. Of a longer line
@@ -7,7 +8,6 @@
 #ifndef KAPLOR_RUN_LINE_READER_H
 #define KAPLOR_RUN_LINE_READER_H
 
-#include <string>
 #include <string_view>
 
 #include "text/short_string.h"
@@ -28,6 +28,8 @@ class LineReader {
   [[nodiscard]] ReadResult ReadLine(ShortString& line);
   // The system's error number after kFailed.
   int Error() const { return error_; }
+  // Whether the last line read lost characters at the 255 limit.
+  bool LineWasCut() const { return cut_; }
 
  protected:
   // Up to size bytes into buffer: the count, 0 at the end, -1 on an error
@@ -44,26 +46,10 @@ class LineReader {
   bool Fill();
 
   bool at_end_ = false;
+  bool cut_ = false;
   int next_ = 0;
   int filled_ = 0;
   char buffer_[kBufferSize];
-};
-
-// The layout file.
-class InputFile final : public LineReader {
- public:
-  ~InputFile() override;
-
-  // Opens a file that can be read as text; a directory is refused. On
-  // failure returns false with the system's error number in Error().
-  [[nodiscard]] bool Open(const std::string& path);
-  void Close();
-  int Descriptor() const { return fd_; }
-
- private:
-  long ReadSome(char* buffer, int size) override;
-
-  int fd_ = -1;
 };
 
 // Bytes in memory, handed out in small reads so that lines cross buffer

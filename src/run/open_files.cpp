@@ -1,32 +1,24 @@
 #include "run/open_files.h"
 
 #include "run/posix_names.h"
-#include "text/text_helpers.h"
 
 namespace kaplor {
 
-void OpenInput(RunState& run) {
-  run.InFileName = LeftPart(run.InFileName, kFileNameLength);
-  if (!run.InFile.Open(ResolveDosName(run.InFileName.View()))) {
-    run.ErrorCode = RunError::kInputNotFound;
-    return;
-  }
+RunError OpenInput(RunState& run) {
+  run.InFileName = CutFileName(run.InFileName);
+  if (!run.InFile.Open(ResolveDosName(run.InFileName.View()))) return RunError::kInputNotFound;
   run.InOpen = true;
+  return RunError::kNone;
 }
 
-void OpenOutput(RunState& run) {
-  run.OutFileName = LeftPart(run.OutFileName, kFileNameLength);
+RunError OpenOutput(RunState& run) {
+  run.OutFileName = CutFileName(run.OutFileName);
   const std::string path = ResolveDosName(run.OutFileName.View());
   // Creating the output would truncate the input before it is read.
-  if (IsSameFile(run.InFile.Descriptor(), path)) {
-    run.ErrorCode = RunError::kOutputIsInput;
-    return;
-  }
-  if (!run.OutFile.Create(path)) {
-    run.ErrorCode = RunError::kOutputNotOpened;
-    return;
-  }
+  if (IsSameFile(run.InFile.Descriptor(), path)) return RunError::kOutputIsInput;
+  if (!run.OutFile.Create(path)) return RunError::kOutputNotOpened;
   run.OutOpen = true;
+  return RunError::kNone;
 }
 
 }  // namespace kaplor

@@ -5,11 +5,11 @@
 
 namespace kaplor {
 
-// Opens InFileName for reading, or sets kInputNotFound.
-void OpenInput(RunState& run);
-// Creates OutFileName, or sets kOutputNotOpened; refuses with
-// kOutputIsInput, touching nothing, a name that resolves to the input.
-void OpenOutput(RunState& run);
+// Opens InFileName for reading: kInputNotFound when it cannot be.
+RunError OpenInput(RunState& run);
+// Creates OutFileName: kOutputNotOpened when it cannot be, kOutputIsInput,
+// touching nothing, when the name resolves to the input.
+RunError OpenOutput(RunState& run);
 
 }  // namespace kaplor
 

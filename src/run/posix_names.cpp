@@ -41,8 +41,17 @@ std::optional<std::string> FindEntry(const std::string& directory, std::string_v
 
 }  // namespace
 
+std::string_view WithoutDrivePrefix(std::string_view dos_name) {
+  // Only a letter and ':' make a drive; the header's bare name takes more
+  // (header.h), since it never opens anything.
+  const bool letter = !dos_name.empty() && ((dos_name[0] >= 'A' && dos_name[0] <= 'Z') ||
+                                            (dos_name[0] >= 'a' && dos_name[0] <= 'z'));
+  if (letter && dos_name.size() >= 2 && dos_name[1] == ':') dos_name.remove_prefix(2);
+  return dos_name;
+}
+
 std::string ResolveDosName(std::string_view dos_name) {
-  if (dos_name.size() >= 2 && dos_name[1] == ':') dos_name.remove_prefix(2);
+  dos_name = WithoutDrivePrefix(dos_name);
   std::string path;
   if (!dos_name.empty() && IsSeparator(dos_name.front())) path.push_back('/');
   while (!dos_name.empty()) {

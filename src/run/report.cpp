@@ -1,5 +1,8 @@
 #include "run/report.h"
 
+#include <cstring>
+#include <string>
+
 #include "run/console_texts.h"
 #include "text/number_format.h"
 
@@ -17,23 +20,58 @@ void ShowProgress(RunState& run) {
   console.WriteLine(run.OutFileName.View());
 }
 
-void ShowFinalReport(RunState& run) {
-  switch (run.ErrorCode) {
-    case RunError::kNone:
-      return;
-    case RunError::kUsage:
-      ShowUsage(run);
-      return;
-    case RunError::kInputNotFound:
-      run.Console().Write(FinalErrorMessage(run.ErrorCode));
-      run.Console().WriteLine(run.InFileName.View());
-      return;
-    case RunError::kOutputNotOpened:
-    case RunError::kOutputIsInput:
-      run.Console().Write(FinalErrorMessage(run.ErrorCode));
-      run.Console().WriteLine(run.OutFileName.View());
-      return;
+RunOutcome ConsoleFailure(const RunState& run) {
+  std::string message = "Can't write standard output : ";
+  message += std::strerror(run.Console().Error());
+  return RunOutcome::Fatal(std::move(message));
+}
+
+namespace {
+
+void ReportFatal(RunState& run, const RunOutcome& outcome) {
+  TextSink& console = run.Console();
+  if (!console.Failed()) {
+    console.WriteLine(outcome.FatalMessage());
+    if (console.Flush()) return;
   }
+  // The console itself failed: say so where it can still be seen, and
+  // what it could not show.
+  TextSink& errors = *run.System.ErrorConsole;
+  const RunOutcome console_failure = ConsoleFailure(run);
+  errors.WriteLine(console_failure.FatalMessage());
+  if (outcome.FatalMessage() != console_failure.FatalMessage()) {
+    errors.WriteLine(outcome.FatalMessage());
+  }
+  (void)errors.Flush();
+}
+
+}  // namespace
+
+RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome) {
+  const Ending& ending = EndingOf(outcome);
+  TextSink& console = run.Console();
+  switch (ending.Line) {
+    case FinalLine::kNothing:
+      break;
+    case FinalLine::kUsageText:
+      ShowUsage(run);
+      break;
+    case FinalLine::kInputName:
+      console.Write(ending.Message);
+      console.WriteLine(run.InFileName.View());
+      break;
+    case FinalLine::kOutputName:
+      console.Write(ending.Message);
+      console.WriteLine(run.OutFileName.View());
+      break;
+    case FinalLine::kFatalMessage:
+      ReportFatal(run, outcome);
+      return outcome;
+  }
+  if (console.Flush()) return outcome;
+  RunOutcome failed = ConsoleFailure(run);
+  ReportFatal(run, failed);
+  return failed;
 }
 
 void ConsoleDiagnostics::ReportDiagnostic(DiagnosticCode code, std::string_view text) {

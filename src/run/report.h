@@ -11,8 +11,12 @@ namespace kaplor {
 
 void ShowUsage(RunState& run);
 void ShowProgress(RunState& run);
-// The line for ErrorCode; nothing for kNone.
-void ShowFinalReport(RunState& run);
+// The final line of outcome, and the console flushed. A console that
+// fails turns the outcome fatal; a fatal outcome's line goes to the error
+// console when the console itself has failed.
+// The console could not be written: the fatal outcome that says so.
+RunOutcome ConsoleFailure(const RunState& run);
+RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome);
 
 // Diagnostics for the line being processed, numbered by LineNo.
 class ConsoleDiagnostics final : public DiagnosticSink {

@@ -8,22 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "run/line_reader.h"
+#include "run/posix_input_file.h"
 #include "run/posix_output.h"
+#include "run/run_outcome.h"
 #include "text/short_string.h"
 #include "text/system_clock.h"
+#include "text/text_helpers.h"
 #include "text/text_sink.h"
 
 namespace kaplor {
-
-// Set during start-up only, and only from kNone to another value.
-enum class RunError : std::int16_t {
-  kNone = 0,
-  kUsage = 1,
-  kInputNotFound = 2,
-  kOutputNotOpened = 3,
-  kOutputIsInput = 4,
-};
 
 inline constexpr int kMaxArguments = 10;
 inline constexpr int kArgumentCapacity = 127;
@@ -31,6 +24,7 @@ inline constexpr int kArgumentCapacity = 127;
 inline constexpr int kTailCapacity = 127;
 // Each name argument, and each completed name before opening, is cut so.
 inline constexpr int kFileNameLength = 79;
+inline ShortString CutFileName(const ShortString& name) { return LeftPart(name, kFileNameLength); }
 
 struct ArgumentList {
   std::array<ShortString, kMaxArguments> Items;
@@ -62,10 +56,6 @@ struct RunState {
   bool OutOpen = false;
   // Number of input lines read so far. Wide enough never to wrap.
   std::int64_t LineNo = 0;
-
-  // A fatal I/O error ends the run at once; its one-line report.
-  bool Fatal = false;
-  std::string FatalMessage;
 
   const Platform& System;
   TextSink& Console() const { return *System.Console; }

@@ -8,20 +8,20 @@
 
 namespace kaplor {
 
-void ExpandTabsInPlace(ShortString& s, int width) {
-  if (width > 0 && s.View().find('\t') != std::string_view::npos) s = ExpandTabs(s, width);
-}
+namespace {
 
-ShortString ExpandTabs(const ShortString& s, int width) {
-  if (width <= 0) return s;
-  std::string_view text = s.View();
-  // Without a tab the column bookkeeping cannot change the line.
-  if (text.find('\t') == std::string_view::npos) return ShortString(text);
-
+// Expands text, which holds a tab, into result; true when characters were
+// dropped at the limit.
+bool Expand(std::string_view text, int width, ShortString& result_string) {
   char result[ShortString::kMaxLength];
   std::size_t length = 0;
+  bool cut = false;
   // What would pass 255 characters is dropped; the column keeps counting.
-  const auto room = [&](std::size_t count) { return std::min(count, sizeof result - length); };
+  const auto room = [&](std::size_t count) {
+    const std::size_t kept = std::min(count, sizeof result - length);
+    if (kept < count) cut = true;
+    return kept;
+  };
   long column = 0;
   while (!text.empty()) {
     // Between tabs, CRs and BSs, every character but a control character
@@ -47,7 +47,24 @@ ShortString ExpandTabs(const ShortString& s, int width) {
     }
     text.remove_prefix(special + 1);
   }
-  return ShortString(std::string_view(result, length));
+  result_string = std::string_view(result, length);
+  return cut;
+}
+
+// Without a tab the column bookkeeping cannot change the line.
+bool HoldsTab(const ShortString& s) { return s.View().find('\t') != std::string_view::npos; }
+
+}  // namespace
+
+bool ExpandTabsInPlace(ShortString& s, int width) {
+  if (width <= 0 || !HoldsTab(s)) return false;
+  return Expand(s.View(), width, s);
+}
+
+ShortString ExpandTabs(const ShortString& s, int width) {
+  ShortString result(s.View());
+  (void)ExpandTabsInPlace(result, width);
+  return result;
 }
 
 }  // namespace kaplor

@@ -10,7 +10,8 @@ namespace kaplor {
 // pass 255 characters is dropped.
 ShortString ExpandTabs(const ShortString& s, int width);
 // s := ExpandTabs(s, width), without copying a line that holds no tab.
-void ExpandTabsInPlace(ShortString& s, int width);
+// True when characters were dropped at the limit.
+bool ExpandTabsInPlace(ShortString& s, int width);
 
 }  // namespace kaplor
 

@@ -7,19 +7,24 @@
 
 namespace kaplor {
 
-void WriteHeader(TextSink& out, const ShortString& out_file_name, const SystemClock& clock) {
-  const SystemTime time = clock.GetSystemTime();
-  const SystemDate date = clock.GetSystemDate();
-
-  ShortString name = out_file_name;
+ShortString BareFileName(const ShortString& file_name) {
+  ShortString name = file_name;
+  // Everything up to the first ':', whatever comes before it, is the drive
+  // here; opening a file drops only a letter and ':' (posix_names.h).
   const int drive_end = FirstPos(name, ':');
   if (drive_end > 0) Delete(name, 1, drive_end);
   // Both separators mark directories: '/' is one on this file system.
   const int directory_end = std::max(LastPos(name, '\\'), LastPos(name, '/'));
   if (directory_end > 0) Delete(name, 1, directory_end);
+  return name;
+}
+
+void WriteHeader(TextSink& out, const ShortString& out_file_name, const SystemClock& clock) {
+  const SystemTime time = clock.GetSystemTime();
+  const SystemDate date = clock.GetSystemDate();
 
   out.Write("* ");
-  out.Write(name.View());
+  out.Write(BareFileName(out_file_name).View());
   out.Write(" [KAPLOR ");
   WriteRightAligned(out, date.Year, 0);
   out.Write('-');

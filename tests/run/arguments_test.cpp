@@ -21,8 +21,8 @@ ParseResult Parse(const std::vector<std::string>& arguments) {
   Platform platform;
   platform.Arguments = arguments;
   RunState run(platform);
-  ParseArguments(run);
-  return {run.ErrorCode, std::string(run.InFileName.View()), std::string(run.OutFileName.View())};
+  const RunError error = ParseArguments(run);
+  return {error, std::string(run.InFileName.View()), std::string(run.OutFileName.View())};
 }
 
 TEST(ParseArguments, CompletesNames) {
@@ -89,10 +89,9 @@ TEST(OpenInput, CutsTheCompletedNameTo79) {
   const std::string directory = "c:" + dir.Path().string() + "/";
   platform.Arguments = {directory + std::string(77 - directory.size(), 'n')};
   RunState run(platform);
-  ParseArguments(run);
+  ASSERT_EQ(ParseArguments(run), RunError::kNone);
   ASSERT_EQ(run.InFileName.Size(), 81);
-  OpenInput(run);
-  EXPECT_EQ(run.ErrorCode, RunError::kInputNotFound);
+  EXPECT_EQ(OpenInput(run), RunError::kInputNotFound);
   EXPECT_EQ(run.InFileName.Size(), 79);
   EXPECT_EQ(run.InFileName.View().substr(77), ".S");
 }

@@ -18,6 +18,7 @@ using testkit::TempDir;
 
 namespace fs = std::filesystem;
 
+// Spelled out here, once: a change of the version must show in this test.
 std::string UsageText() {
   return "KAPLOR v1.4: dBase III Screen Program or Format Generator\r\n"
          "usage  : KAPLOR inpfile[.ext] [outfile][.ext] [/F]\r\n"
@@ -288,7 +289,7 @@ TEST(EndToEnd, HelpAndVersion) {
   EXPECT_EQ(result.console, UsageText());
   result = RunKaplor(dir.Path(), {"--version"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.console, "KAPLOR v1.4: dBase III Screen Program or Format Generator\r\n");
+  EXPECT_EQ(result.console, UsageText().substr(0, UsageText().find("\r\n") + 2));
   result = RunKaplor(dir.Path(), {"--help"}, "/dev/full");
   EXPECT_EQ(result.status, 5);
   EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");

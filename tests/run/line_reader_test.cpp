@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "run/posix_input_file.h"
 #include "support/temp_dir.h"
 
 namespace kaplor {
@@ -73,6 +74,19 @@ TEST(InputFile, LineEndsAndCtrlZ) {
       MemoryInput input(c.bytes, chunk);
       EXPECT_EQ(ReadAll(input), c.lines);
     }
+  }
+}
+
+TEST(LineReader, TellsWhichLinesWereCut) {
+  const std::string bytes = std::string(255, 'a') + "\r\n" + std::string(256, 'b') + "\n" + "c\r" +
+                            std::string(1000, 'd') + "\x1a";
+  for (int chunk : {1, 7, LineReader::kBufferSize}) {
+    SCOPED_TRACE(chunk);
+    MemoryInput input(bytes, chunk);
+    std::vector<bool> cut;
+    ShortString line;
+    while (input.ReadLine(line) == ReadResult::kLine) cut.push_back(input.LineWasCut());
+    EXPECT_EQ(cut, (std::vector<bool>{false, true, false, true}));
   }
 }
 

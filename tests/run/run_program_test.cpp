@@ -5,21 +5,28 @@
 
 #include <string>
 
+#include "run/console_texts.h"
 #include "support/fixed_clock.h"
 #include "support/temp_dir.h"
 
 namespace kaplor {
 namespace {
 
+// A run of the program in-process, with dir as its working directory for
+// the time of the run, so relative names land there and nowhere else.
 struct InProcessRun {
-  explicit InProcessRun(std::vector<std::string> arguments) {
+  InProcessRun(const testkit::TempDir& dir, std::vector<std::string> arguments) : dir(dir) {
     platform.Arguments = std::move(arguments);
     platform.Console = &console;
     platform.ErrorConsole = &errors;
     platform.Clock = &clock;
   }
-  int Run() { return RunProgram(platform); }
+  int Run() {
+    const testkit::ScopedWorkingDirectory in(dir.Path());
+    return RunProgram(platform);
+  }
 
+  const testkit::TempDir& dir;
   StringSink console;
   StringSink errors;
   testkit::FixedClock clock{{2026, 4, 7}, {9, 5, 30, 0}};
@@ -33,7 +40,7 @@ std::string DosDirectory(const testkit::TempDir& dir) { return "c:" + dir.Path()
 TEST(RunProgram, HeaderIsTheFirstLine) {
   testkit::TempDir dir;
   dir.WriteFile("screen.scn", "Name: <cname\r\n");
-  InProcessRun run({DosDirectory(dir) + "screen", "/f"});
+  InProcessRun run(dir, {DosDirectory(dir) + "screen", "/f"});
   EXPECT_EQ(run.Run(), 0);
   EXPECT_EQ(dir.ReadFile("SCREEN.FMT"),
             "* SCREEN.FMT [KAPLOR 2026-04-07 09:05]\r\n"
@@ -45,7 +52,7 @@ TEST(RunProgram, HeaderIsTheFirstLine) {
 TEST(RunProgram, EmptyLayoutGivesTheHeaderAlone) {
   testkit::TempDir dir;
   dir.WriteFile("EMPTY.SCN", "");
-  InProcessRun run({DosDirectory(dir) + "empty", DosDirectory(dir) + "out"});
+  InProcessRun run(dir, {"empty", DosDirectory(dir) + "out"});
   EXPECT_EQ(run.Run(), 0);
   EXPECT_EQ(dir.ReadFile("OUT.PRG"), "* OUT.PRG [KAPLOR 2026-04-07 09:05]\r\n");
 }
@@ -53,7 +60,7 @@ TEST(RunProgram, EmptyLayoutGivesTheHeaderAlone) {
 TEST(RunProgram, QuotedNameWithABlank) {
   testkit::TempDir dir;
   dir.WriteFile("my screen.scn", "x\r\n");
-  InProcessRun run({DosDirectory(dir) + "my screen"});
+  InProcessRun run(dir, {"my screen"});
   EXPECT_EQ(run.Run(), 0);
   EXPECT_EQ(dir.ReadFile("MY SCREEN.PRG"),
             "* MY SCREEN.PRG [KAPLOR 2026-04-07 09:05]\r\n"
@@ -67,15 +74,15 @@ TEST(RunProgram, HelpAndVersionOpenNothing) {
   } cases[] = {
       {{"--help"}, 17},
       {{"screen", "--HELP"}, 17},
-      {{"--version"}, 1},
-      {{"a", "b", "c", "--Version", "--help"}, 1},
-      {{"/x", "--help", "--version"}, 17},
+      {{"screen", "out", "--version"}, 1},
+      {{"screen", "b", "c", "--Version", "--help"}, 1},
+      {{"/x", "screen", "--help", "--version"}, 17},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     testkit::TempDir dir;
     dir.WriteFile("screen.scn", "x\r\n");
-    InProcessRun run(c.arguments);
+    InProcessRun run(dir, c.arguments);
     EXPECT_EQ(run.Run(), 0);
     int lines = 0;
     for (std::size_t at = 0; (at = run.console.Text().find("\r\n", at)) != std::string::npos;
@@ -83,16 +90,24 @@ TEST(RunProgram, HelpAndVersionOpenNothing) {
       ++lines;
     }
     EXPECT_EQ(lines, c.usage_lines);
-    EXPECT_EQ(run.console.Text().rfind(
-                  "KAPLOR v1.4: dBase III Screen Program or Format Generator\r\n", 0),
-              0u);
-    EXPECT_FALSE(dir.Exists("SCREEN.PRG"));
+    EXPECT_EQ(run.console.Text().rfind(std::string(kUsageText[0]) + "\r\n", 0), 0u);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"screen.scn"});
   }
+}
+
+TEST(RunProgram, WithoutHelpTheSameArgumentsConvert) {
+  // The counterpart of the case above: the check for files sees the run.
+  testkit::TempDir dir;
+  dir.WriteFile("screen.scn", "x\r\n");
+  InProcessRun run(dir, {"screen"});
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"SCREEN.PRG", "screen.scn"}));
 }
 
 TEST(RunProgram, HelpIsNotAFileName) {
   // "--help" cut or quoted differently is an ordinary argument.
-  InProcessRun run({"--helpme"});
+  testkit::TempDir dir;
+  InProcessRun run(dir, {"--helpme"});
   EXPECT_EQ(run.Run(), 2);
   EXPECT_EQ(run.console.Text(), "File not found : --HELPME.SCN\r\n");
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kaplor::testkit {
 
@@ -22,9 +23,25 @@ class TempDir {
   void WriteFile(std::string_view name, std::string_view bytes) const;
   std::string ReadFile(std::string_view name) const;
   bool Exists(std::string_view name) const;
+  // The names of the entries at the top, sorted.
+  std::vector<std::string> Files() const;
 
  private:
   std::filesystem::path path_;
+};
+
+// Makes directory the process's working directory for its scope. Each test
+// runs in a process of its own (gtest_discover_tests), so nothing else sees
+// the change.
+class ScopedWorkingDirectory {
+ public:
+  explicit ScopedWorkingDirectory(const std::filesystem::path& directory);
+  ~ScopedWorkingDirectory();
+  ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
+  ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);

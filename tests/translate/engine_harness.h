@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "text/expand_tabs.h"
-#include "translate/process_line.h"
+#include "translate/translate_line.h"
 #include "translate/translation_state.h"
 
 namespace kaplor::testkit {
@@ -41,9 +40,8 @@ struct Engine {
   // Feeds the lines as the run driver does and returns all output so far.
   const std::string& Translate(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
-      state.Line = ExpandTabs(ShortString(line), 8);
       ++diagnostics.line_number;
-      ProcessLine(state);
+      TranslateLine(state, line);
     }
     return output.Text();
   }

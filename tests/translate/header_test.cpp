@@ -22,6 +22,22 @@ TEST(WriteHeader, BareNameOfEveryForm) {
   }
 }
 
+TEST(BareFileName, DropsEverythingUpToTheFirstColon) {
+  // Wider than the drive that opening a file drops (a letter and ':'): the
+  // header never opens anything.
+  struct Case {
+    const char* name;
+    const char* bare;
+  } cases[] = {
+      {"C:X.PRG", "X.PRG"},     {"AB:X.PRG", "X.PRG"},     {"1:X.PRG", "X.PRG"},
+      {"A:B:X.PRG", "B:X.PRG"}, {"DIR\\A:X.PRG", "X.PRG"}, {"X.PRG", "X.PRG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(BareFileName(ShortString(c.name)).View(), c.bare);
+  }
+}
+
 TEST(WriteHeader, ZeroPaddingAndTheFullYear) {
   EXPECT_EQ(Header("OUT.FMT", {1999, 12, 31}, {23, 59, 59, 99}),
             "* OUT.FMT [KAPLOR 1999-12-31 23:59]\r\n");

@@ -1,0 +1,44 @@
+#include "run/run_outcome.h"
+
+#include <array>
+
+namespace kaplor {
+namespace {
+
+struct EndingRow {
+  RunOutcome::Kind Kind;
+  RunError Error;
+  Ending Shown;
+};
+
+// Exit statuses are not the error codes: a DOS run ended 0 whatever
+// happened, a POSIX caller needs to tell the cases apart.
+constexpr std::array<EndingRow, 6> kEndings = {{
+    {RunOutcome::Kind::kCompleted, RunError::kNone, {0, FinalLine::kNothing, ""}},
+    {RunOutcome::Kind::kStartupFailed, RunError::kUsage, {1, FinalLine::kUsageText, ""}},
+    {RunOutcome::Kind::kStartupFailed,
+     RunError::kInputNotFound,
+     {2, FinalLine::kInputName, "File not found : "}},
+    {RunOutcome::Kind::kStartupFailed,
+     RunError::kOutputNotOpened,
+     {3, FinalLine::kOutputName, "Can't open output : "}},
+    {RunOutcome::Kind::kStartupFailed,
+     RunError::kOutputIsInput,
+     {4, FinalLine::kOutputName, "Output would overwrite input : "}},
+    {RunOutcome::Kind::kFatal, RunError::kNone, {5, FinalLine::kFatalMessage, ""}},
+}};
+
+}  // namespace
+
+const Ending& EndingOf(const RunOutcome& outcome) {
+  for (const EndingRow& row : kEndings) {
+    if (row.Kind == outcome.GetKind() &&
+        (row.Kind != RunOutcome::Kind::kStartupFailed || row.Error == outcome.Error())) {
+      return row.Shown;
+    }
+  }
+  // Every outcome has its row; a fatal ending is the safe answer.
+  return kEndings.back().Shown;
+}
+
+}  // namespace kaplor

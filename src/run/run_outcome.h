@@ -1,0 +1,77 @@
+// How a run ends: the start-up error that stopped it, a fatal I/O failure,
+// or a conversion that went through. One table turns each ending into the
+// process exit status and the run's final console line.
+#ifndef KAPLOR_RUN_RUN_OUTCOME_H
+#define KAPLOR_RUN_RUN_OUTCOME_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kaplor {
+
+// The run's ErrorCode: set during start-up only, and only from kNone to
+// another value. Every step that can set it returns it.
+enum class [[nodiscard]] RunError : std::int16_t{
+    kNone = 0, kUsage = 1, kInputNotFound = 2, kOutputNotOpened = 3, kOutputIsInput = 4,
+};
+
+class [[nodiscard]] RunOutcome {
+ public:
+  enum class Kind {
+    kCompleted,
+    kStartupFailed,
+    kFatal,
+  };
+
+  static RunOutcome Completed() { return RunOutcome(Kind::kCompleted, RunError::kNone, {}); }
+  // kNone counts as completed start-up.
+  static RunOutcome FromStartup(RunError error) {
+    return RunOutcome(error == RunError::kNone ? Kind::kCompleted : Kind::kStartupFailed, error,
+                      {});
+  }
+  // message: the one line that says what failed, with the file and reason.
+  static RunOutcome Fatal(std::string message) {
+    return RunOutcome(Kind::kFatal, RunError::kNone, std::move(message));
+  }
+
+  Kind GetKind() const { return kind_; }
+  bool IsCompleted() const { return kind_ == Kind::kCompleted; }
+  bool IsFatal() const { return kind_ == Kind::kFatal; }
+  RunError Error() const { return error_; }
+  const std::string& FatalMessage() const { return message_; }
+
+ private:
+  RunOutcome(Kind kind, RunError error, std::string message)
+      : kind_(kind), error_(error), message_(std::move(message)) {}
+
+  Kind kind_;
+  RunError error_;
+  std::string message_;
+};
+
+// What Finish prints for an ending.
+enum class FinalLine {
+  kNothing,
+  kUsageText,
+  // Message, then the completed input name.
+  kInputName,
+  // Message, then the completed output name.
+  kOutputName,
+  // The fatal failure's own message.
+  kFatalMessage,
+};
+
+struct Ending {
+  int ExitStatus;
+  FinalLine Line;
+  std::string_view Message;
+};
+
+// The row of the table for outcome.
+const Ending& EndingOf(const RunOutcome& outcome);
+inline int ExitStatus(const RunOutcome& outcome) { return EndingOf(outcome).ExitStatus; }
+
+}  // namespace kaplor
+
+#endif

@@ -1,0 +1,27 @@
+// The one way a layout line enters the engine: tabs expanded at the
+// layout's tab width, then routed by ProcessLine. The program, the tests,
+// the fuzz targets and the benchmarks all come through here.
+#ifndef KAPLOR_TRANSLATE_TRANSLATE_LINE_H
+#define KAPLOR_TRANSLATE_TRANSLATE_LINE_H
+
+#include <string_view>
+
+#include "translate/translation_state.h"
+
+namespace kaplor {
+
+// Tab stops of a layout, as every DOS editor draws them.
+inline constexpr int kTabWidth = 8;
+
+// What the engine saw of the line besides its text.
+struct LineFacts {
+  // Tab expansion dropped characters at the 255-character limit.
+  bool CutByTabs = false;
+};
+
+// raw is a line as read (at most 255 characters, without its line break).
+LineFacts TranslateLine(TranslationState& state, std::string_view raw);
+
+}  // namespace kaplor
+
+#endif
