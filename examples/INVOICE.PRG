@@ -1,4 +1,4 @@
-* INVOICE.PRG [KAPLOR 2026-12-22 14:14]
+* INVOICE.PRG [KAPLOR 2026-04-07 09:05]
 * Invoice header: numeric pictures through symbols
 CLEAR
 @  0, 1 SAY "INVOICE                                                 No."

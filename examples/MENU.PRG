@@ -1,4 +1,4 @@
-* MENU.PRG [KAPLOR 2026-12-22 14:14]
+* MENU.PRG [KAPLOR 2026-04-07 09:05]
 * Main menu: '<' and '>' frame the keys on screen, so fields use '{' and '}'
 CLEAR
 SET BELL OFF

@@ -17,12 +17,6 @@
 namespace kaplor::fuzz {
 namespace {
 
-class FixedClock final : public SystemClock {
- public:
-  SystemDate GetSystemDate() const override { return {2026, 4, 7}; }
-  SystemTime GetSystemTime() const override { return {9, 5, 0, 0}; }
-};
-
 class NoDiagnostics final : public DiagnosticSink {
  public:
   void ReportDiagnostic(DiagnosticCode, std::string_view) override {}
@@ -37,7 +31,7 @@ struct ConvertResult {
 // The run driver's conversion, from memory, in reads of chunk bytes.
 ConvertResult ConvertBytes(std::string_view bytes, int chunk) {
   StringSink console, errors, output;
-  FixedClock clock;
+  const FixedClock clock({{2026, 4, 7}, {9, 5, 0, 0}});
   Platform platform;
   platform.Console = &console;
   platform.ErrorConsole = &errors;

@@ -1,5 +1,6 @@
 // The bundled examples: each NAME.SCN converts to the checked-in NAME.PRG,
-// all but the header line, so the examples never go stale.
+// byte for byte at the moment they were made, so the examples never go
+// stale.
 // KAPLOR_UPDATE_GOLDEN=1 rewrites the checked-in outputs.
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string WithoutHeader(const std::string& output) {
-  const std::size_t end = output.find("\r\n");
-  return end == std::string::npos ? std::string() : output.substr(end + 2);
-}
-
 TEST(Examples, OutputsAreCurrent) {
   int examples = 0;
   for (const auto& entry : fs::directory_iterator(KAPLOR_EXAMPLES_DIR)) {
@@ -28,7 +24,9 @@ TEST(Examples, OutputsAreCurrent) {
     SCOPED_TRACE(name);
     testkit::TempDir dir;
     dir.WriteFile(name + ".SCN", testkit::ReadFileBytes(entry.path()));
-    const auto result = testkit::RunKaplor(dir.Path(), {name});
+    testkit::RunSettings settings;
+    settings.environment = {testkit::kCheckedInSourceDateEpoch};
+    const auto result = testkit::RunKaplor(dir.Path(), {name}, settings);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.console, "KAPLOR: " + name + ".SCN ==> " + name + ".PRG\r\n");
     const std::string produced = dir.ReadFile(name + ".PRG");
@@ -36,8 +34,7 @@ TEST(Examples, OutputsAreCurrent) {
     if (std::getenv("KAPLOR_UPDATE_GOLDEN") != nullptr) {
       testkit::WriteFileBytes(expected, produced);
     }
-    EXPECT_EQ(WithoutHeader(produced), WithoutHeader(testkit::ReadFileBytes(expected)));
-    EXPECT_EQ(produced.rfind("* " + name + ".PRG [KAPLOR ", 0), 0u);
+    EXPECT_EQ(produced, testkit::ReadFileBytes(expected));
     ++examples;
   }
   EXPECT_GE(examples, 3);

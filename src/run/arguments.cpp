@@ -1,6 +1,7 @@
 #include "run/arguments.h"
 
 #include "run/command_tail.h"
+#include "run/file_names.h"
 #include "run/posix_command_tail.h"
 #include "text/char_class.h"
 #include "text/text_helpers.h"
@@ -9,7 +10,7 @@ namespace kaplor {
 
 namespace {
 
-bool IsOption(const std::string& argument, std::string_view option) {
+bool SameIgnoringCase(std::string_view argument, std::string_view option) {
   if (argument.size() != option.size()) return false;
   for (std::size_t i = 0; i < option.size(); ++i) {
     if (UpCase(argument[i]) != UpCase(option[i])) return false;
@@ -17,27 +18,58 @@ bool IsOption(const std::string& argument, std::string_view option) {
   return true;
 }
 
+bool IsLongOption(std::string_view argument) { return argument.substr(0, 2) == "--"; }
+
+// '/F' and '/' are options; '/home/me/screen' is a name.
+bool IsOptionArgument(const ShortString& argument) {
+  return CharAt(argument, 1) == '/' && argument.View().find('/', 1) == std::string_view::npos;
+}
+
 }  // namespace
 
 InfoRequest FindInfoRequest(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {
-    if (IsOption(argument, "--help")) return InfoRequest::kHelp;
-    if (IsOption(argument, "--version")) return InfoRequest::kVersion;
+    for (std::string_view help : {"--help", "-h", "-?", "/?"}) {
+      if (SameIgnoringCase(argument, help)) return InfoRequest::kHelp;
+    }
+    if (SameIgnoringCase(argument, "--version")) return InfoRequest::kVersion;
   }
   return InfoRequest::kNone;
+}
+
+RunError TakeLongOptions(const std::vector<std::string>& arguments,
+                         std::vector<std::string>& rest) {
+  rest.clear();
+  RunError error = RunError::kNone;
+  for (const std::string& argument : arguments) {
+    if (!IsLongOption(argument)) {
+      rest.push_back(argument);
+    } else {
+      // No long option is known yet but help and version.
+      error = RunError::kUsage;
+    }
+  }
+  return error;
 }
 
 RunError ParseArguments(RunState& run) {
   run.InFileName.Clear();
   run.OutFileName.Clear();
-  const ArgumentList list = SplitCommandTail(FormCommandTail(run.System.Arguments));
+  // Long options never reach the command tail, so its limits cannot lose
+  // one.
+  std::vector<std::string> tail_arguments;
+  if (const RunError error = TakeLongOptions(run.System.Arguments, tail_arguments);
+      error != RunError::kNone) {
+    return error;
+  }
+  const ArgumentList list = SplitCommandTail(FormCommandTail(tail_arguments));
   RunError error = RunError::kNone;
   int names = 0;
   for (int i = 0; i < list.Count && error == RunError::kNone; ++i) {
     ShortString copy = list.Items[i];
     UpperCase(copy);
     const char first = CharAt(copy, 1);
-    if (first == '/') {
+    if (IsOptionArgument(copy)) {
       error = ParseOption(run, copy);
     } else if (first == '<' || first == '>') {
       // A redirection the shell did not take: not a name.
@@ -65,20 +97,30 @@ RunError ParseOption(RunState& run, ShortString argument) {
 }
 
 RunError CompleteFileNames(RunState& run) {
-  // The split is at the first dot, wherever it stands.
-  const ShortString in_base = BeforeDelimiter(run.InFileName, ".");
-  ShortString in_extension = AfterDelimiter(run.InFileName, ".");
-  ShortString out_base = BeforeDelimiter(run.OutFileName, ".");
-  ShortString out_extension = AfterDelimiter(run.OutFileName, ".");
-  if (IsEmpty(in_base)) return RunError::kUsage;
-  if (IsEmpty(in_extension)) in_extension = "SCN";
-  if (IsEmpty(out_base)) out_base = in_base;
-  if (IsEmpty(out_extension)) out_extension = run.FormatOption ? "FMT" : "PRG";
+  // The extension is looked for in the last component only, so dotted
+  // directories ("app.v2/screen", "../screen") keep their dots.
+  const FileNameParts in = SplitFileName(run.InFileName);
+  FileNameParts out = SplitFileName(run.OutFileName);
+  if (IsEmpty(in.Base)) return RunError::kUsage;
+  const ShortString in_extension = IsEmpty(in.Extension) ? ShortString("SCN") : in.Extension;
+  ShortString out_name;
+  if (IsEmpty(out.Base)) {
+    // No directory or drive of its own: the input's, as the input has it;
+    // otherwise the input's last component in the output's directory.
+    out_name = IsEmpty(out.Directory) ? in.Directory : out.Directory;
+    out_name.Append(in.Base.View());
+  } else {
+    out_name = out.Directory;
+    out_name.Append(out.Base.View());
+  }
+  const ShortString out_extension =
+      IsEmpty(out.Extension) ? ShortString(run.FormatOption ? "FMT" : "PRG") : out.Extension;
 
-  run.InFileName = in_base;
+  run.InFileName = in.Directory;
+  run.InFileName.Append(in.Base.View());
   AppendChar(run.InFileName, '.');
   run.InFileName.Append(in_extension.View());
-  run.OutFileName = out_base;
+  run.OutFileName = out_name;
   AppendChar(run.OutFileName, '.');
   run.OutFileName.Append(out_extension.View());
   return RunError::kNone;

@@ -8,9 +8,15 @@ namespace kaplor {
 
 enum class InfoRequest { kNone, kHelp, kVersion };
 
-// --help or --version, in any case, anywhere among the process arguments:
-// the first of the two decides, and nothing else is interpreted.
+// --help (or -h, -?, /?) or --version, in any case, anywhere among the
+// process arguments: the first of them decides, and nothing else is
+// interpreted.
 InfoRequest FindInfoRequest(const std::vector<std::string>& arguments);
+
+// The arguments that begin with "--" are long options, taken out of the
+// process arguments before the command tail is formed from the rest; an
+// unknown one is a usage error.
+RunError TakeLongOptions(const std::vector<std::string>& arguments, std::vector<std::string>& rest);
 
 // Names and options from the argument list, then the names completed:
 // kUsage on a third name, a bad option or an input without a base.

@@ -8,8 +8,7 @@ namespace kaplor {
 // Local time, in the time zone the process runs in.
 class PosixClock final : public SystemClock {
  public:
-  SystemDate GetSystemDate() const override;
-  SystemTime GetSystemTime() const override;
+  ClockReading ReadClock() const override;
 };
 
 }  // namespace kaplor

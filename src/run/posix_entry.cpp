@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "run/posix_clock.h"
 #include "run/posix_output.h"
 #include "run/run_program.h"
@@ -21,6 +23,7 @@ int RunProgram(int argc, char** argv) {
   platform.ErrorConsole = &errors;
   const PosixClock clock;
   platform.Clock = &clock;
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) platform.SourceDateEpoch = epoch;
   return RunProgram(platform);
 }
 

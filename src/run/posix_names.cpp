@@ -5,10 +5,10 @@
 
 #include <optional>
 
+#include "run/file_names.h"
+
 namespace kaplor {
 namespace {
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -41,22 +41,13 @@ std::optional<std::string> FindEntry(const std::string& directory, std::string_v
 
 }  // namespace
 
-std::string_view WithoutDrivePrefix(std::string_view dos_name) {
-  // Only a letter and ':' make a drive; the header's bare name takes more
-  // (header.h), since it never opens anything.
-  const bool letter = !dos_name.empty() && ((dos_name[0] >= 'A' && dos_name[0] <= 'Z') ||
-                                            (dos_name[0] >= 'a' && dos_name[0] <= 'z'));
-  if (letter && dos_name.size() >= 2 && dos_name[1] == ':') dos_name.remove_prefix(2);
-  return dos_name;
-}
-
 std::string ResolveDosName(std::string_view dos_name) {
   dos_name = WithoutDrivePrefix(dos_name);
   std::string path;
-  if (!dos_name.empty() && IsSeparator(dos_name.front())) path.push_back('/');
+  if (!dos_name.empty() && IsNameSeparator(dos_name.front())) path.push_back('/');
   while (!dos_name.empty()) {
     std::size_t end = 0;
-    while (end < dos_name.size() && !IsSeparator(dos_name[end])) ++end;
+    while (end < dos_name.size() && !IsNameSeparator(dos_name[end])) ++end;
     const std::string_view component = dos_name.substr(0, end);
     dos_name.remove_prefix(end < dos_name.size() ? end + 1 : end);
     if (component.empty()) continue;

@@ -16,9 +16,6 @@ namespace kaplor {
 
 std::string ResolveDosName(std::string_view dos_name);
 
-// dos_name without its drive prefix, a letter and ':', if it has one.
-std::string_view WithoutDrivePrefix(std::string_view dos_name);
-
 // Whether path names the file open as fd (same device and inode).
 bool IsSameFile(int fd, const std::string& path);
 

@@ -64,6 +64,10 @@ RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome) {
       console.Write(ending.Message);
       console.WriteLine(run.OutFileName.View());
       break;
+    case FinalLine::kSourceDateEpoch:
+      console.Write(ending.Message);
+      console.WriteLine(run.System.SourceDateEpoch.value_or(""));
+      break;
     case FinalLine::kFatalMessage:
       ReportFatal(run, outcome);
       return outcome;

@@ -13,7 +13,7 @@ struct EndingRow {
 
 // Exit statuses are not the error codes: a DOS run ended 0 whatever
 // happened, a POSIX caller needs to tell the cases apart.
-constexpr std::array<EndingRow, 6> kEndings = {{
+constexpr std::array<EndingRow, 8> kEndings = {{
     {RunOutcome::Kind::kCompleted, RunError::kNone, {0, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kStartupFailed, RunError::kUsage, {1, FinalLine::kUsageText, ""}},
     {RunOutcome::Kind::kStartupFailed,
@@ -25,6 +25,12 @@ constexpr std::array<EndingRow, 6> kEndings = {{
     {RunOutcome::Kind::kStartupFailed,
      RunError::kOutputIsInput,
      {4, FinalLine::kOutputName, "Output would overwrite input : "}},
+    {RunOutcome::Kind::kStartupFailed,
+     RunError::kOutputIsLayout,
+     {4, FinalLine::kOutputName, "Output would overwrite a layout : "}},
+    {RunOutcome::Kind::kStartupFailed,
+     RunError::kInvalidSourceDateEpoch,
+     {1, FinalLine::kSourceDateEpoch, "Invalid SOURCE_DATE_EPOCH : "}},
     {RunOutcome::Kind::kFatal, RunError::kNone, {5, FinalLine::kFatalMessage, ""}},
 }};
 

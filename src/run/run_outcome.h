@@ -13,7 +13,15 @@ namespace kaplor {
 // The run's ErrorCode: set during start-up only, and only from kNone to
 // another value. Every step that can set it returns it.
 enum class [[nodiscard]] RunError : std::int16_t{
-    kNone = 0, kUsage = 1, kInputNotFound = 2, kOutputNotOpened = 3, kOutputIsInput = 4,
+    kNone = 0,
+    kUsage = 1,
+    kInputNotFound = 2,
+    kOutputNotOpened = 3,
+    kOutputIsInput = 4,
+    // Exit status 4 like kOutputIsInput, with its own final line.
+    kOutputIsLayout = 5,
+    // Exit status 1 like kUsage, with its own final line.
+    kInvalidSourceDateEpoch = 6,
 };
 
 class [[nodiscard]] RunOutcome {
@@ -58,6 +66,8 @@ enum class FinalLine {
   kInputName,
   // Message, then the completed output name.
   kOutputName,
+  // Message, then the value of SOURCE_DATE_EPOCH.
+  kSourceDateEpoch,
   // The fatal failure's own message.
   kFatalMessage,
 };

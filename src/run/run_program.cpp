@@ -7,6 +7,7 @@
 #include "run/console_texts.h"
 #include "run/open_files.h"
 #include "run/report.h"
+#include "run/source_date_epoch.h"
 #include "translate/header.h"
 #include "translate/translate_line.h"
 
@@ -48,9 +49,19 @@ RunError Initialise(RunState& run, TranslationState& translation) {
   run.InOpen = false;
   run.OutOpen = false;
   run.ErrorCode = ParseArguments(run);
+  if (run.ErrorCode == RunError::kNone) run.ErrorCode = ReadSourceDateEpoch(run);
   if (run.ErrorCode == RunError::kNone) run.ErrorCode = OpenInput(run);
   if (run.ErrorCode == RunError::kNone) run.ErrorCode = OpenOutput(run);
   return run.ErrorCode;
+}
+
+RunError ReadSourceDateEpoch(RunState& run) {
+  run.EpochClock.reset();
+  if (!run.System.SourceDateEpoch) return RunError::kNone;
+  const std::optional<ClockReading> moment = ParseSourceDateEpoch(*run.System.SourceDateEpoch);
+  if (!moment) return RunError::kInvalidSourceDateEpoch;
+  run.EpochClock.emplace(*moment);
+  return RunError::kNone;
 }
 
 RunOutcome Convert(RunState& run, TranslationState& translation) {
@@ -65,7 +76,7 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
   if (!run.Console().Flush()) return ConsoleFailure(run);
   run.LineNo = 0;
   translation.Row = 0;
-  WriteHeader(output, run.OutFileName, *run.System.Clock);
+  WriteHeader(output, run.OutFileName, run.HeaderClock());
   if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
   ShortString line;
   for (;;) {

@@ -15,6 +15,9 @@ int RunProgram(int argc, char** argv);
 // Start-up: the translation reset, the arguments, the two files. Returns
 // the ErrorCode it leaves.
 RunError Initialise(RunState& run, TranslationState& translation);
+// The header's moment from SOURCE_DATE_EPOCH, when it is set:
+// kInvalidSourceDateEpoch for a malformed value.
+RunError ReadSourceDateEpoch(RunState& run);
 RunOutcome Convert(RunState& run, TranslationState& translation);
 // The conversion itself, from any line source to any sink.
 RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& input,

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,6 @@
 #include "run/run_outcome.h"
 #include "text/short_string.h"
 #include "text/system_clock.h"
-#include "text/text_helpers.h"
 #include "text/text_sink.h"
 
 namespace kaplor {
@@ -22,9 +22,6 @@ inline constexpr int kMaxArguments = 10;
 inline constexpr int kArgumentCapacity = 127;
 // The command tail the arguments are split from.
 inline constexpr int kTailCapacity = 127;
-// Each name argument, and each completed name before opening, is cut so.
-inline constexpr int kFileNameLength = 79;
-inline ShortString CutFileName(const ShortString& name) { return LeftPart(name, kFileNameLength); }
 
 struct ArgumentList {
   std::array<ShortString, kMaxArguments> Items;
@@ -41,6 +38,8 @@ struct Platform {
   // Where a failure of the console itself is reported.
   TextSink* ErrorConsole = nullptr;
   const SystemClock* Clock = nullptr;
+  // The environment's SOURCE_DATE_EPOCH, when it is set (empty included).
+  std::optional<std::string> SourceDateEpoch;
 };
 
 struct RunState {
@@ -57,8 +56,15 @@ struct RunState {
   // Number of input lines read so far. Wide enough never to wrap.
   std::int64_t LineNo = 0;
 
+  // The moment of SOURCE_DATE_EPOCH, when it was given and is valid.
+  std::optional<FixedClock> EpochClock;
+
   const Platform& System;
   TextSink& Console() const { return *System.Console; }
+  // The header's clock: the fixed moment, or the system's.
+  const SystemClock& HeaderClock() const {
+    return EpochClock ? static_cast<const SystemClock&>(*EpochClock) : *System.Clock;
+  }
 };
 
 }  // namespace kaplor

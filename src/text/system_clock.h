@@ -1,5 +1,6 @@
-// The current local date and time, as the operating system tells it. The
-// program asks the real clock; tests give a fixed one.
+// The current date and time, as the operating system tells it. The program
+// asks the real clock, or a fixed moment when the environment gives one;
+// tests give a fixed one.
 #ifndef KAPLOR_TEXT_SYSTEM_CLOCK_H
 #define KAPLOR_TEXT_SYSTEM_CLOCK_H
 
@@ -20,11 +21,26 @@ struct SystemTime {
   std::uint8_t Hundredths;  // 0 to 99
 };
 
+// Date and time from one reading of the clock, so that a reading at
+// midnight cannot pair the new day with the old time.
+struct ClockReading {
+  SystemDate Date;
+  SystemTime Time;
+};
+
 class SystemClock {
  public:
   virtual ~SystemClock() = default;
-  virtual SystemDate GetSystemDate() const = 0;
-  virtual SystemTime GetSystemTime() const = 0;
+  virtual ClockReading ReadClock() const = 0;
+};
+
+class FixedClock final : public SystemClock {
+ public:
+  explicit FixedClock(ClockReading reading) : reading_(reading) {}
+  ClockReading ReadClock() const override { return reading_; }
+
+ private:
+  ClockReading reading_;
 };
 
 }  // namespace kaplor

@@ -20,8 +20,9 @@ ShortString BareFileName(const ShortString& file_name) {
 }
 
 void WriteHeader(TextSink& out, const ShortString& out_file_name, const SystemClock& clock) {
-  const SystemTime time = clock.GetSystemTime();
-  const SystemDate date = clock.GetSystemDate();
+  const ClockReading now = clock.ReadClock();
+  const SystemTime& time = now.Time;
+  const SystemDate& date = now.Date;
 
   out.Write("* ");
   out.Write(BareFileName(out_file_name).View());

@@ -3,7 +3,8 @@
 //   in/       the files the run starts with
 //   expected/ every file that differs from in/ after the run
 //   console   the console bytes, and status the exit status.
-// The header's date and time are masked. KAPLOR_UPDATE_GOLDEN=1 rewrites
+// The run has SOURCE_DATE_EPOCH set, so every byte is compared, the
+// header's date and time included. KAPLOR_UPDATE_GOLDEN=1 rewrites
 // expected/, console and status from the actual run, for review in a diff.
 #include <gtest/gtest.h>
 
@@ -53,13 +54,15 @@ TEST_P(Golden, MatchesExpectedFiles) {
     fs::create_directories((dir / name).parent_path());
     dir.WriteFile(name, bytes);
   }
-  const auto result = testkit::RunKaplor(dir.Path(), Lines(ReadFileBytes(golden / "args")));
+  testkit::RunSettings settings;
+  settings.environment = {testkit::kCheckedInSourceDateEpoch};
+  const auto result =
+      testkit::RunKaplor(dir.Path(), Lines(ReadFileBytes(golden / "args")), settings);
 
   std::map<std::string, std::string> produced;
   for (const auto& [name, bytes] : FilesIn(dir.Path())) {
     auto input = inputs.find(name);
-    if (input == inputs.end() || input->second != bytes)
-      produced[name] = testkit::MaskHeaderTime(bytes);
+    if (input == inputs.end() || input->second != bytes) produced[name] = bytes;
   }
   const std::string status = std::to_string(result.status) + "\n";
 

@@ -21,22 +21,6 @@ std::string DosPath(const testkit::TempDir& dir) {
   return name;
 }
 
-TEST(WithoutDrivePrefix, OnlyALetterAndAColon) {
-  // Narrower than the header's bare name (header.h): anything else stays
-  // part of the name that is opened.
-  struct Case {
-    const char* name;
-    const char* rest;
-  } cases[] = {
-      {"C:X.SCN", "X.SCN"},   {"c:\\d\\x", "\\d\\x"}, {"z:", ""},         {"AB:X.SCN", "AB:X.SCN"},
-      {"1:X.SCN", "1:X.SCN"}, {":X.SCN", ":X.SCN"},   {"X.SCN", "X.SCN"}, {"C", "C"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(WithoutDrivePrefix(c.name), c.rest);
-  }
-}
-
 TEST(ResolveDosName, MatchesComponentsWithoutRegardToCase) {
   testkit::TempDir dir;
   dir.WriteFile("screen.scn", "");

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "run/console_texts.h"
-#include "support/fixed_clock.h"
 #include "support/temp_dir.h"
 
 namespace kaplor {
@@ -29,7 +28,7 @@ struct InProcessRun {
   const testkit::TempDir& dir;
   StringSink console;
   StringSink errors;
-  testkit::FixedClock clock{{2026, 4, 7}, {9, 5, 30, 0}};
+  FixedClock clock{{{2026, 4, 7}, {9, 5, 30, 0}}};
   Platform platform;
 };
 
@@ -77,6 +76,14 @@ TEST(RunProgram, HelpAndVersionOpenNothing) {
       {{"screen", "out", "--version"}, 1},
       {{"screen", "b", "c", "--Version", "--help"}, 1},
       {{"/x", "screen", "--help", "--version"}, 17},
+      {{"screen", "-h"}, 17},
+      {{"-H", "--version"}, 17},
+      {{"screen", "-?"}, 17},
+      {{"/?", "screen"}, 17},
+      {{"--unknown", "screen", "/?"}, 17},
+      // Past the tail's 10 arguments and 127 characters: still seen.
+      {{"screen", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", std::string(130, 'k'), "-?"},
+       17},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -104,12 +111,29 @@ TEST(RunProgram, WithoutHelpTheSameArgumentsConvert) {
   EXPECT_EQ(dir.Files(), (std::vector<std::string>{"SCREEN.PRG", "screen.scn"}));
 }
 
-TEST(RunProgram, HelpIsNotAFileName) {
-  // "--help" cut or quoted differently is an ordinary argument.
-  testkit::TempDir dir;
-  InProcessRun run(dir, {"--helpme"});
-  EXPECT_EQ(run.Run(), 2);
-  EXPECT_EQ(run.console.Text(), "File not found : --HELPME.SCN\r\n");
+TEST(RunProgram, HelpOnlyAsAWholeArgument) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+  } cases[] = {
+      // An unknown long option, not help.
+      {{"--helpme"}, 1},
+      {{"screen", "--HELP=1"}, 1},
+      // Names.
+      {{"-help"}, 2},
+      {{"-hh"}, 2},
+      // An option other than F.
+      {{"/??"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    testkit::TempDir dir;
+    dir.WriteFile("screen.scn", "x\r\n");
+    InProcessRun run(dir, c.arguments);
+    EXPECT_EQ(run.Run(), c.status);
+    EXPECT_EQ(run.console.Text().rfind(std::string(kUsageText[0]) + "\r\n", 0) == 0, c.status == 1);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"screen.scn"});
+  }
 }
 
 }  // namespace

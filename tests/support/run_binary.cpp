@@ -12,16 +12,41 @@
 
 namespace kaplor::testkit {
 
-ProgramResult RunKaplor(const std::filesystem::path& directory,
-                        const std::vector<std::string>& arguments, const std::string& stdout_path) {
+namespace {
+
+std::vector<std::string> Environment(const std::vector<std::string>& overrides) {
+  std::vector<std::string> result;
+  const auto overridden = [&](std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find('='));
+    if (name == "SOURCE_DATE_EPOCH") return true;
+    for (const std::string& over : overrides) {
+      if (std::string_view(over).substr(0, over.find('=')) == name) return true;
+    }
+    return false;
+  };
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (!overridden(*entry)) result.emplace_back(*entry);
+  }
+  result.insert(result.end(), overrides.begin(), overrides.end());
+  return result;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+ProgramResult Spawn(const std::filesystem::path& directory, std::vector<std::string> words,
+                    const RunSettings& settings) {
   TempDir capture;
-  const std::string out_path = stdout_path.empty() ? (capture / "stdout").string() : stdout_path;
+  const std::string out_path =
+      settings.stdout_path.empty() ? (capture / "stdout").string() : settings.stdout_path;
   const std::string err_path = (capture / "stderr").string();
-  std::vector<std::string> words = {KAPLOR_BINARY};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv = Pointers(words);
+  std::vector<std::string> environment = Environment(settings.environment);
+  std::vector<char*> envp = Pointers(environment);
 
   // posix_spawn shares no pages with this process, so the child's peak
   // resident size is the program's own.
@@ -33,7 +58,7 @@ ProgramResult RunKaplor(const std::filesystem::path& directory,
                                      0644);
   ::posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
   pid_t child = -1;
-  if (::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) child = -1;
+  if (::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) child = -1;
   ::posix_spawn_file_actions_destroy(&actions);
   ProgramResult result;
   int status = 0;
@@ -42,9 +67,24 @@ ProgramResult RunKaplor(const std::filesystem::path& directory,
     result.status = WEXITSTATUS(status);
     result.peak_rss_kib = usage.ru_maxrss;
   }
-  if (stdout_path.empty()) result.console = ReadFileBytes(out_path);
+  if (settings.stdout_path.empty()) result.console = ReadFileBytes(out_path);
   result.errors = ReadFileBytes(err_path);
   return result;
+}
+
+}  // namespace
+
+ProgramResult RunKaplor(const std::filesystem::path& directory,
+                        const std::vector<std::string>& arguments, const RunSettings& settings) {
+  std::vector<std::string> words = {KAPLOR_BINARY};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  return Spawn(directory, std::move(words), settings);
+}
+
+ProgramResult RunShell(const std::filesystem::path& directory, const std::string& script) {
+  RunSettings settings;
+  settings.environment = {std::string("KAPLOR=") + KAPLOR_BINARY};
+  return Spawn(directory, {"/bin/sh", "-c", script}, settings);
 }
 
 std::string MaskHeaderTime(std::string output) {

@@ -15,10 +15,30 @@ struct ProgramResult {
   long peak_rss_kib = 0;  // the child's maximum resident set size
 };
 
-// stdout_path, when set, replaces the captured console (e.g. /dev/full).
+// The moment the checked-in outputs (examples, golden cases) were made at:
+// 2026-04-07 09:05 UTC.
+inline constexpr const char* kCheckedInSourceDateEpoch = "SOURCE_DATE_EPOCH=1775552700";
+
+struct RunSettings {
+  // When set, replaces the captured console (e.g. /dev/full).
+  std::string stdout_path;
+  // NAME=VALUE entries over the test's own environment. SOURCE_DATE_EPOCH
+  // is taken out of it unless given here, so headers show the time of the
+  // run.
+  std::vector<std::string> environment;
+};
+
 ProgramResult RunKaplor(const std::filesystem::path& directory,
                         const std::vector<std::string>& arguments,
-                        const std::string& stdout_path = "");
+                        const RunSettings& settings = {});
+inline ProgramResult RunKaplor(const std::filesystem::path& directory,
+                               const std::vector<std::string>& arguments,
+                               const std::string& stdout_path) {
+  return RunKaplor(directory, arguments, RunSettings{stdout_path, {}});
+}
+// script run by /bin/sh in directory, with "$KAPLOR" naming the program:
+// the shell expands globs as a user's would.
+ProgramResult RunShell(const std::filesystem::path& directory, const std::string& script);
 
 // The header comment's date and time, replaced by a fixed mask so that
 // output of the real program can be compared byte for byte.

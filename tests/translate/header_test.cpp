@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fixed_clock.h"
-
 namespace kaplor {
 namespace {
 
 std::string Header(std::string_view name, SystemDate date, SystemTime time) {
   StringSink out;
-  WriteHeader(out, ShortString(name), testkit::FixedClock(date, time));
+  WriteHeader(out, ShortString(name), FixedClock({date, time}));
   return out.Text();
 }
 

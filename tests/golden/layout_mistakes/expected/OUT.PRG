@@ -1,4 +1,4 @@
-* OUT.PRG [KAPLOR YYYY-MM-DD HH:MM]
+* OUT.PRG [KAPLOR 2026-04-07 09:05]
 @  0, 2 SAY "Amount:"
 @  0,11 GET namt PICTURE "9999"
 @  0,20 SAY "Rate:"
