@@ -71,14 +71,13 @@ bool TrySayField(TranslationState& state) {
 }
 
 bool ReadVarName(TranslationState& state) {
-  char c = CharAt(state.Line, 2);
-  if (EndsName(state, c)) return false;
-  Delete(state.Line, 1, 1);
-  const std::string_view rest = state.Line.View();
-  std::size_t length = 1;
-  while (length < rest.size() && !EndsName(state, rest[length])) ++length;
-  state.VarName = rest.substr(0, length);
-  state.Line.RemoveFront(static_cast<int>(length));
+  // line[0] is the marker; a NUL, like the end of the line, ends the name.
+  const std::string_view line = state.Line.View();
+  if (line.size() < 2 || EndsName(state, line[1])) return false;
+  std::size_t end = 2;
+  while (end < line.size() && !EndsName(state, line[end])) ++end;
+  state.VarName = line.substr(1, end - 1);
+  state.Line.RemoveFront(static_cast<int>(end));
   return true;
 }
 
@@ -100,11 +99,11 @@ bool ReadPictureClause(TranslationState& state) {
 
 void ReadPicture(TranslationState& state) {
   state.Picture = std::string_view(&kQuote, 1);
-  const bool quoted = CharAt(state.Line, 1) == kQuote;
-  if (quoted) Delete(state.Line, 1, 1);
+  std::string_view rest = state.Line.View();
+  const bool quoted = !rest.empty() && rest.front() == kQuote;
+  if (quoted) rest.remove_prefix(1);
   // Quoted: up to the closing quote, blanks included; unquoted: up to white
   // space. Either way a NUL ends the text.
-  const std::string_view rest = state.Line.View();
   std::size_t length = 0;
   while (length < rest.size() && rest[length] != '\0' &&
          (quoted ? rest[length] != kQuote : !IsWhite(rest[length]))) {
@@ -112,7 +111,7 @@ void ReadPicture(TranslationState& state) {
   }
   state.Picture.Append(rest.substr(0, length));
   const bool closed = quoted && length < rest.size() && rest[length] == kQuote;
-  state.Line.RemoveFront(static_cast<int>(length + (closed ? 1 : 0)));
+  state.Line.RemoveFront(static_cast<int>((quoted ? 1 : 0) + length + (closed ? 1 : 0)));
   if (quoted && !closed) {
     state.Diagnostics->ReportDiagnostic(DiagnosticCode::kNoEndingQuote, state.Picture.View());
   }

@@ -57,13 +57,10 @@ void FlushText(TranslationState& state) {
 void ScanScreenLine(TranslationState& state) {
   state.PendingText.Clear();
   state.Col = 0;
-  char c = CharAt(state.Line, 1);
-  while (c != '\0') {
+  // A NUL, like the end of the line, ends the scan.
+  while (!state.Line.Empty() && state.Line[0] != '\0') {
     // Every position is offered to the field handling first.
-    if (TryGetField(state) || TrySayField(state)) {
-      c = CharAt(state.Line, 1);
-      continue;
-    }
+    if (TryGetField(state) || TrySayField(state)) continue;
     // Characters up to the next marker or NUL cannot start a field: they
     // join the text in one step.
     const std::string_view rest = state.Line.View();
@@ -71,7 +68,6 @@ void ScanScreenLine(TranslationState& state) {
                                           state.CommandChars[SayChar]);
     state.PendingText.Append(rest.substr(0, run));
     state.Line.RemoveFront(static_cast<int>(run));
-    c = CharAt(state.Line, 1);
   }
   FlushText(state);
   ++state.Row;
