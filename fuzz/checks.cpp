@@ -202,7 +202,11 @@ std::optional<std::string> DecodeLiterals(std::string_view text) {
     if (open != '"' && open != '\'' && open != '[') return std::nullopt;
     const std::size_t end = text.find(close, 1);
     if (end == std::string_view::npos) return std::nullopt;
-    decoded += text.substr(1, end - 1);
+    const std::string_view inside = text.substr(1, end - 1);
+    // A Clipper-compatible preprocessor rewrites brackets around two
+    // apostrophes: such a literal does not show its text.
+    if (open == '[' && std::count(inside.begin(), inside.end(), '\'') > 1) return std::nullopt;
+    decoded += inside;
     text.remove_prefix(end + 1);
     if (text.empty()) return decoded;
     if (!Consume(text, " + ")) return std::nullopt;

@@ -53,6 +53,7 @@ TEST(FuzzChecks, DecodeLiterals) {
   EXPECT_EQ(fuzz::DecodeLiterals(R"("a"b")"), std::nullopt);
   EXPECT_EQ(fuzz::DecodeLiterals(R"("a" +)"), std::nullopt);
   EXPECT_EQ(fuzz::DecodeLiterals(""), std::nullopt);
+  EXPECT_EQ(fuzz::DecodeLiterals("[a'b'c]"), std::nullopt);
 }
 
 }  // namespace

@@ -13,24 +13,31 @@ struct Delimiters {
 // In order of preference: ties go to the earlier entry.
 constexpr Delimiters kDelimiters[] = {{'"', '"'}, {'\'', '\''}, {'[', ']'}};
 
+// How much of the front of text one pair of delimiters can enclose.
+// Brackets take at most one apostrophe: a Clipper-compatible preprocessor
+// turns an apostrophe-quoted stretch inside them into a double-quoted one.
+std::size_t Enclosable(std::string_view text, const Delimiters& delimiters) {
+  std::size_t length = std::min(text.find(delimiters.close), text.size());
+  if (delimiters.open == '[') {
+    const std::size_t first = text.find('\'');
+    if (first != std::string_view::npos)
+      length = std::min(length, std::min(text.find('\'', first + 1), text.size()));
+  }
+  return length;
+}
+
 }  // namespace
 
 void WriteStringLiteral(TextSink& out, std::string_view text) {
-  if (text.find('"') == std::string_view::npos) {
-    out.Write('"');
-    out.Write(text);
-    out.Write('"');
-    return;
-  }
   bool first = true;
   do {
-    // The longest prefix that one pair of delimiters can enclose. Text that
-    // needs splitting holds all three closers, so its first character is
-    // at most one of them and some prefix is never empty.
+    // The longest prefix that one pair of delimiters can enclose. It is
+    // never empty: the first character is at most one of the closers.
+    // Text without a double quote is thus one double-quoted literal.
     const Delimiters* best = nullptr;
     std::size_t best_length = 0;
     for (const Delimiters& delimiters : kDelimiters) {
-      const std::size_t length = std::min(text.find(delimiters.close), text.size());
+      const std::size_t length = Enclosable(text, delimiters);
       if (best == nullptr || length > best_length) {
         best = &delimiters;
         best_length = length;

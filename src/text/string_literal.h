@@ -1,8 +1,8 @@
 // dBase III string literals for text the program writes itself (SAY text
 // pieces and pictures). Text without a double quote is enclosed in double
-// quotes unchanged. Otherwise apostrophes, then square brackets, are used if
-// the text does not hold them; text holding '"', '\'' and ']' becomes
-// several literals joined by " + ".
+// quotes unchanged. Otherwise apostrophes are used if the text holds none,
+// else square brackets if it holds no ']' and at most one apostrophe; any
+// other text becomes several literals joined by " + ".
 #ifndef KAPLOR_TEXT_STRING_LITERAL_H
 #define KAPLOR_TEXT_STRING_LITERAL_H
 

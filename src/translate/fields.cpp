@@ -16,9 +16,8 @@ bool EndsName(const TranslationState& state, char c) {
 }
 
 void WritePicture(TranslationState& state) {
-  // An undefined symbol leaves Picture empty: the clause stays empty, as
-  // the diagnostic already told the user.
-  if (IsEmpty(state.Picture)) return;
+  // An undefined symbol leaves Picture empty: an empty picture means none
+  // and still compiles, and the diagnostic already told the user.
   std::string_view text = state.Picture.View();
   if (text.size() >= 2 && text.front() == kQuote && text.back() == kQuote) {
     text = text.substr(1, text.size() - 2);

@@ -70,7 +70,7 @@ TEST(EndToEnd, DiagnosticsGoToTheConsoleAndTheRunGoesOn) {
             "\a>> Line  5 - Unkwown symbol : !x\r\n"
             "\a>> Line  6 - No name for GET command : < y\r\n");
   EXPECT_EQ(Body(dir.ReadFile("SCREEN.PRG")),
-            "* c\r\n@  0, 0 SAY \"x\"\r\n@  1, 1 GET v PICTURE \r\n@  2, 0 SAY \"< y\"\r\n");
+            "* c\r\n@  0, 0 SAY \"x\"\r\n@  1, 1 GET v PICTURE \"\"\r\n@  2, 0 SAY \"< y\"\r\n");
 }
 
 TEST(EndToEnd, FormatOptionAndOutputName) {

@@ -27,6 +27,11 @@ TEST(StringLiteral, DelimiterChoice) {
       {R"(a"b'c]d)", R"([a"b'c] + "]d")"},
       {R"("']")", R"(["'] + ']"')"},
       {R"(x]"'y)", R"('x]"' + "'y")"},
+      // Brackets take at most one apostrophe.
+      {R"(Say 'hi' "now")", R"("Say 'hi' " + '"now"')"},
+      {R"("a'b'c")", R"(["a'b] + ['c"])"},
+      {R"('"')", R"(['"] + "'")"},
+      {R"(''")", R"("''" + '"')"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

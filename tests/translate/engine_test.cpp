@@ -91,6 +91,9 @@ TEST(Engine, DoubleQuoteInScreenTextStaysValid) {
       {"apostrophes", {"say \"hi\""}, "@  0, 0 SAY 'say \"hi\"'\r\n"},
       {"brackets", {"\"it's\""}, "@  0, 0 SAY [\"it's\"]\r\n"},
       {"split", {"a\"b'c]d"}, "@  0, 0 SAY [a\"b'c] + \"]d\"\r\n"},
+      {"two apostrophes are never bracketed",
+       {"Say 'hi' \"now\""},
+       "@  0, 0 SAY \"Say 'hi' \" + '\"now\"'\r\n"},
   });
 }
 
