@@ -12,28 +12,15 @@
 namespace kaplor {
 namespace {
 
-// Counts what it is given and keeps nothing, like a fast file.
-class NullSink final : public TextSink {
- public:
-  NullSink() { SetWindow(buffer_, buffer_ + sizeof buffer_); }
-  int Error() const override { return 0; }
-
- protected:
-  void Overflow(std::string_view) override { SetWindow(buffer_, buffer_ + sizeof buffer_); }
-
- private:
-  char buffer_[1 << 16];
-};
-
 class NullDiagnostics final : public DiagnosticSink {
  public:
-  void ReportDiagnostic(DiagnosticCode, std::string_view) override {}
+  void ReportDiagnostic(DiagnosticCode, int, std::string_view) override {}
 };
 
 void TranslateLines(benchmark::State& bench, const std::vector<std::string>& lines) {
   TranslationState state;
   ResetTranslation(state);
-  NullSink sink;
+  DiscardSink sink;
   NullDiagnostics diagnostics;
   state.Output = &sink;
   state.Diagnostics = &diagnostics;

@@ -19,8 +19,41 @@ namespace {
 
 class NoDiagnostics final : public DiagnosticSink {
  public:
-  void ReportDiagnostic(DiagnosticCode, std::string_view) override {}
+  void ReportDiagnostic(DiagnosticCode, int, std::string_view) override {}
 };
+
+// Notes any column outside the line (and the lost text after it).
+class ColumnChecks final : public DiagnosticSink {
+ public:
+  void ReportDiagnostic(DiagnosticCode, int column, std::string_view) override { Check(column); }
+  void ReportWarning(WarningCode, int column, std::string_view) override { Check(column); }
+  bool broken = false;
+
+ private:
+  void Check(int column) {
+    if (column < 1 || column > ShortString::kMaxLength + 1) broken = true;
+  }
+};
+
+// The engine with warnings on: its output must not change, and every
+// problem must point into the line.
+std::string CheckWithWarnings(std::string_view bytes, const std::string& plain_output) {
+  TranslationState state;
+  ResetTranslation(state);
+  StringSink output;
+  ColumnChecks columns;
+  state.Output = &output;
+  state.Diagnostics = &columns;
+  state.MakeWarnings = true;
+  MemoryInput input(bytes);
+  ShortString line;
+  while (input.ReadLine(line) == ReadResult::kLine) {
+    TranslateLine(state, line.View(), input.LineLostText());
+  }
+  if (columns.broken) return "a problem's column is outside its line";
+  if (output.Text() != plain_output) return "warnings changed the output";
+  return {};
+}
 
 struct ConvertResult {
   std::string output;
@@ -217,6 +250,7 @@ std::string CheckTranslation(std::string_view bytes) {
   bytes = bytes.substr(0, kMaxInput);
   std::string lines_output;
   if (std::string broken = CheckLines(bytes, lines_output); !broken.empty()) return broken;
+  if (std::string broken = CheckWithWarnings(bytes, lines_output); !broken.empty()) return broken;
 
   const ConvertResult whole = ConvertBytes(bytes, LineReader::kBufferSize);
   const ConvertResult again = ConvertBytes(bytes, 7);

@@ -37,15 +37,16 @@ InfoRequest FindInfoRequest(const std::vector<std::string>& arguments) {
   return InfoRequest::kNone;
 }
 
-RunError TakeLongOptions(const std::vector<std::string>& arguments,
+RunError TakeLongOptions(RunState& run, const std::vector<std::string>& arguments,
                          std::vector<std::string>& rest) {
   rest.clear();
   RunError error = RunError::kNone;
   for (const std::string& argument : arguments) {
     if (!IsLongOption(argument)) {
       rest.push_back(argument);
+    } else if (SameIgnoringCase(argument, "--check")) {
+      run.CheckOption = true;
     } else {
-      // No long option is known yet but help and version.
       error = RunError::kUsage;
     }
   }
@@ -58,7 +59,7 @@ RunError ParseArguments(RunState& run) {
   // Long options never reach the command tail, so its limits cannot lose
   // one.
   std::vector<std::string> tail_arguments;
-  if (const RunError error = TakeLongOptions(run.System.Arguments, tail_arguments);
+  if (const RunError error = TakeLongOptions(run, run.System.Arguments, tail_arguments);
       error != RunError::kNone) {
     return error;
   }

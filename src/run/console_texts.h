@@ -36,6 +36,8 @@ inline constexpr std::string_view kDiagnosticStart = "\a>> Line ";
 inline constexpr std::string_view kDiagnosticSeparator = " - ";
 
 std::string_view DiagnosticMessage(DiagnosticCode code);
+// A warning's text before its specifics; each begins with "warning: ".
+std::string_view WarningMessage(WarningCode code);
 
 }  // namespace kaplor
 

@@ -10,12 +10,16 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 
+bool OnlyBlanks(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 }  // namespace
 
 void LineReader::Restart() {
   error_ = 0;
   at_end_ = false;
-  cut_ = false;
+  lost_ = false;
   next_ = filled_ = 0;
 }
 
@@ -34,7 +38,7 @@ int LineReader::Peek() {
 
 ReadResult LineReader::ReadLine(ShortString& line) {
   line.Clear();
-  cut_ = false;
+  lost_ = false;
   if (at_end_) return ReadResult::kEnd;
   int c = Peek();
   if (c < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kEnd;
@@ -50,10 +54,10 @@ ReadResult LineReader::ReadLine(ShortString& line) {
     const char* at =
         start + FindAnyOf(std::string_view(start, static_cast<std::size_t>(stop - start)), '\r',
                           '\n', kCtrlZ);
-    const std::size_t run = static_cast<std::size_t>(at - start);
+    const std::string_view run(start, static_cast<std::size_t>(at - start));
     const int before = line.Size();
-    line.Append(std::string_view(start, run));
-    if (static_cast<std::size_t>(line.Size() - before) < run) cut_ = true;
+    line.Append(run);
+    if (!lost_) lost_ = !OnlyBlanks(run.substr(static_cast<std::size_t>(line.Size() - before)));
     next_ = static_cast<int>(at - buffer_);
     if (at == stop) {
       if (Peek() < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kLine;

@@ -28,8 +28,9 @@ class LineReader {
   [[nodiscard]] ReadResult ReadLine(ShortString& line);
   // The system's error number after kFailed.
   int Error() const { return error_; }
-  // Whether the last line read lost characters at the 255 limit.
-  bool LineWasCut() const { return cut_; }
+  // Whether the last line read lost text (more than blanks and tabs) at
+  // the 255 limit.
+  bool LineLostText() const { return lost_; }
 
  protected:
   // Up to size bytes into buffer: the count, 0 at the end, -1 on an error
@@ -46,7 +47,7 @@ class LineReader {
   bool Fill();
 
   bool at_end_ = false;
-  bool cut_ = false;
+  bool lost_ = false;
   int next_ = 0;
   int filled_ = 0;
   char buffer_[kBufferSize];

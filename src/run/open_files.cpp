@@ -22,7 +22,8 @@ bool EndsInLayoutExtension(const ShortString& name) {
 
 RunError OpenInput(RunState& run) {
   run.InFileName = CutFileName(run.InFileName);
-  if (!run.InFile.Open(ResolveDosName(run.InFileName.View()))) return RunError::kInputNotFound;
+  run.InPath = ResolveDosName(run.InFileName.View());
+  if (!run.InFile.Open(run.InPath)) return RunError::kInputNotFound;
   run.InOpen = true;
   return RunError::kNone;
 }

@@ -1,5 +1,6 @@
 #include "run/report.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -78,13 +79,47 @@ RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome) {
   return failed;
 }
 
-void ConsoleDiagnostics::ReportDiagnostic(DiagnosticCode code, std::string_view text) {
+void ConsoleDiagnostics::ReportDiagnostic(DiagnosticCode code, int, std::string_view text) {
   TextSink& console = run_.Console();
   console.Write(kDiagnosticStart);
   WriteRightAligned(console, run_.LineNo, 2);
   console.Write(kDiagnosticSeparator);
   console.Write(DiagnosticMessage(code));
   console.WriteLine(text);
+}
+
+}  // namespace kaplor
+
+namespace kaplor {
+
+void CheckReport::ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) {
+  std::string line(DiagnosticMessage(code));
+  line += text;
+  line_.push_back({column, std::move(line)});
+}
+
+void CheckReport::ReportWarning(WarningCode code, int column, std::string_view text) {
+  std::string line(WarningMessage(code));
+  line += text;
+  line_.push_back({column, std::move(line)});
+}
+
+void CheckReport::LineDone() {
+  std::stable_sort(line_.begin(), line_.end(),
+                   [](const Problem& a, const Problem& b) { return a.Column < b.Column; });
+  TextSink& console = run_.Console();
+  for (const Problem& problem : line_) {
+    console.Write(run_.InPath);
+    console.Write(':');
+    WriteRightAligned(console, run_.LineNo, 0);
+    console.Write(':');
+    WriteRightAligned(console, problem.Column, 0);
+    console.Write(": ");
+    console.Write(problem.Text);
+    console.Write('\n');
+  }
+  run_.ProblemsReported += static_cast<std::int64_t>(line_.size());
+  line_.clear();
 }
 
 }  // namespace kaplor

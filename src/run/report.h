@@ -2,7 +2,9 @@
 #ifndef KAPLOR_RUN_REPORT_H
 #define KAPLOR_RUN_REPORT_H
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "run/run_state.h"
 #include "translate/diagnostics.h"
@@ -22,10 +24,30 @@ RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome);
 class ConsoleDiagnostics final : public DiagnosticSink {
  public:
   explicit ConsoleDiagnostics(RunState& run) : run_(run) {}
-  void ReportDiagnostic(DiagnosticCode code, std::string_view text) override;
+  void ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) override;
 
  private:
   RunState& run_;
+};
+
+// A check's report: every problem as "PATH:LINE:COL: TEXT" and an LF, the
+// form editors and build tools jump to; within a line by column, in the
+// order found where columns are equal.
+class CheckReport final : public DiagnosticSink {
+ public:
+  explicit CheckReport(RunState& run) : run_(run) {}
+  void ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) override;
+  void ReportWarning(WarningCode code, int column, std::string_view text) override;
+  void LineDone() override;
+
+ private:
+  struct Problem {
+    int Column;
+    std::string Text;
+  };
+
+  RunState& run_;
+  std::vector<Problem> line_;
 };
 
 }  // namespace kaplor

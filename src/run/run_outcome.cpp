@@ -13,8 +13,9 @@ struct EndingRow {
 
 // Exit statuses are not the error codes: a DOS run ended 0 whatever
 // happened, a POSIX caller needs to tell the cases apart.
-constexpr std::array<EndingRow, 8> kEndings = {{
+constexpr std::array<EndingRow, 9> kEndings = {{
     {RunOutcome::Kind::kCompleted, RunError::kNone, {0, FinalLine::kNothing, ""}},
+    {RunOutcome::Kind::kProblemsReported, RunError::kNone, {6, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kStartupFailed, RunError::kUsage, {1, FinalLine::kUsageText, ""}},
     {RunOutcome::Kind::kStartupFailed,
      RunError::kInputNotFound,

@@ -28,11 +28,16 @@ class [[nodiscard]] RunOutcome {
  public:
   enum class Kind {
     kCompleted,
+    // A check that went through and printed problems.
+    kProblemsReported,
     kStartupFailed,
     kFatal,
   };
 
   static RunOutcome Completed() { return RunOutcome(Kind::kCompleted, RunError::kNone, {}); }
+  static RunOutcome ProblemsReported() {
+    return RunOutcome(Kind::kProblemsReported, RunError::kNone, {});
+  }
   // kNone counts as completed start-up.
   static RunOutcome FromStartup(RunError error) {
     return RunOutcome(error == RunError::kNone ? Kind::kCompleted : Kind::kStartupFailed, error,

@@ -51,7 +51,8 @@ RunError Initialise(RunState& run, TranslationState& translation) {
   run.ErrorCode = ParseArguments(run);
   if (run.ErrorCode == RunError::kNone) run.ErrorCode = ReadSourceDateEpoch(run);
   if (run.ErrorCode == RunError::kNone) run.ErrorCode = OpenInput(run);
-  if (run.ErrorCode == RunError::kNone) run.ErrorCode = OpenOutput(run);
+  // A check writes nothing, so nothing about the output is looked at.
+  if (run.ErrorCode == RunError::kNone && !run.CheckOption) run.ErrorCode = OpenOutput(run);
   return run.ErrorCode;
 }
 
@@ -65,28 +66,37 @@ RunError ReadSourceDateEpoch(RunState& run) {
 }
 
 RunOutcome Convert(RunState& run, TranslationState& translation) {
+  if (run.CheckOption) {
+    DiscardSink nowhere;
+    return Convert(run, translation, run.InFile, nowhere);
+  }
   return Convert(run, translation, run.InFile, run.OutFile);
 }
 
 RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& input,
                    TextSink& output) {
   translation.Output = &output;
-  ShowProgress(run);
-  // A console that cannot be written is found before any work is done.
-  if (!run.Console().Flush()) return ConsoleFailure(run);
+  translation.MakeWarnings = run.CheckOption;
+  if (!run.CheckOption) {
+    ShowProgress(run);
+    // A console that cannot be written is found before any work is done.
+    if (!run.Console().Flush()) return ConsoleFailure(run);
+  }
   run.LineNo = 0;
   translation.Row = 0;
-  WriteHeader(output, run.OutFileName, run.HeaderClock());
+  if (!run.CheckOption) WriteHeader(output, run.OutFileName, run.HeaderClock());
   if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
   ShortString line;
   for (;;) {
     const ReadResult read = input.ReadLine(line);
-    if (read == ReadResult::kEnd) return RunOutcome::Completed();
+    if (read == ReadResult::kEnd) {
+      return run.ProblemsReported > 0 ? RunOutcome::ProblemsReported() : RunOutcome::Completed();
+    }
     if (read == ReadResult::kFailed) {
       return FileFailure("Can't read input : ", run.InFileName.View(), input.Error());
     }
     ++run.LineNo;
-    TranslateLine(translation, line.View());
+    TranslateLine(translation, line.View(), input.LineLostText());
     if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
   }
 }
@@ -117,9 +127,14 @@ int RunProgram(const Platform& platform) {
   RunState run(platform);
   TranslationState translation;
   ConsoleDiagnostics diagnostics(run);
-  translation.Diagnostics = &diagnostics;
+  CheckReport check(run);
 
   RunOutcome outcome = RunOutcome::FromStartup(Initialise(run, translation));
+  if (run.CheckOption) {
+    translation.Diagnostics = &check;
+  } else {
+    translation.Diagnostics = &diagnostics;
+  }
   if (outcome.IsCompleted()) outcome = Convert(run, translation);
   return ExitStatus(Finish(run, std::move(outcome)));
 }

@@ -47,7 +47,11 @@ struct RunState {
 
   RunError ErrorCode = RunError::kNone;
   bool FormatOption = false;
+  // --check: translate, report every problem, write no file.
+  bool CheckOption = false;
   ShortString InFileName;
+  // The input as opened on the file system, as a check names it.
+  std::string InPath;
   ShortString OutFileName;
   InputFile InFile;
   OutputFile OutFile;
@@ -55,6 +59,8 @@ struct RunState {
   bool OutOpen = false;
   // Number of input lines read so far. Wide enough never to wrap.
   std::int64_t LineNo = 0;
+  // Problems a check has printed.
+  std::int64_t ProblemsReported = 0;
 
   // The moment of SOURCE_DATE_EPOCH, when it was given and is valid.
   std::optional<FixedClock> EpochClock;

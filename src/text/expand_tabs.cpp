@@ -10,18 +10,14 @@ namespace kaplor {
 
 namespace {
 
-// Expands text, which holds a tab, into result; true when characters were
-// dropped at the limit.
+// Expands text, which holds a tab, into result; true when text was lost at
+// the limit (blanks, of a tab or not, are no text).
 bool Expand(std::string_view text, int width, ShortString& result_string) {
   char result[ShortString::kMaxLength];
   std::size_t length = 0;
-  bool cut = false;
+  bool lost = false;
   // What would pass 255 characters is dropped; the column keeps counting.
-  const auto room = [&](std::size_t count) {
-    const std::size_t kept = std::min(count, sizeof result - length);
-    if (kept < count) cut = true;
-    return kept;
-  };
+  const auto room = [&](std::size_t count) { return std::min(count, sizeof result - length); };
   long column = 0;
   while (!text.empty()) {
     // Between tabs, CRs and BSs, every character but a control character
@@ -29,6 +25,7 @@ bool Expand(std::string_view text, int width, ShortString& result_string) {
     const std::size_t special = FindAnyOf(text, '\t', '\r', '\b');
     const std::string_view run = text.substr(0, special);
     const std::size_t kept = room(run.size());
+    if (run.substr(kept).find_first_not_of(' ') != std::string_view::npos) lost = true;
     std::memcpy(result + length, run.data(), kept);
     length += kept;
     for (char c : run) column += IsControl(c) ? 0 : 1;
@@ -42,13 +39,17 @@ bool Expand(std::string_view text, int width, ShortString& result_string) {
       length += kept_blanks;
       column += blanks;
     } else {
-      if (room(1) == 1) result[length++] = c;
+      if (room(1) == 1) {
+        result[length++] = c;
+      } else {
+        lost = true;
+      }
       column = c == '\r' ? 0 : std::max(column - 1, 0L);
     }
     text.remove_prefix(special + 1);
   }
   result_string = std::string_view(result, length);
-  return cut;
+  return lost;
 }
 
 // Without a tab the column bookkeeping cannot change the line.

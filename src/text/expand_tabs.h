@@ -10,7 +10,7 @@ namespace kaplor {
 // pass 255 characters is dropped.
 ShortString ExpandTabs(const ShortString& s, int width);
 // s := ExpandTabs(s, width), without copying a line that holds no tab.
-// True when characters were dropped at the limit.
+// True when text, more than blanks, was dropped at the limit.
 bool ExpandTabsInPlace(ShortString& s, int width);
 
 }  // namespace kaplor

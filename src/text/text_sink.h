@@ -65,6 +65,20 @@ class TextSink {
   char* limit_ = nullptr;
 };
 
+// Keeps nothing and never fails: where a check's output goes, and the
+// benchmarks'.
+class DiscardSink final : public TextSink {
+ public:
+  DiscardSink() { SetWindow(buffer_, buffer_ + sizeof buffer_); }
+  int Error() const override { return 0; }
+
+ protected:
+  void Overflow(std::string_view) override { SetWindow(buffer_, buffer_ + sizeof buffer_); }
+
+ private:
+  char buffer_[4096];
+};
+
 // Collects everything written; used by the tests and the fuzz targets.
 class StringSink final : public TextSink {
  public:

@@ -1,5 +1,6 @@
-// Per-line problems the translation finds. The engine only names them; the
-// run driver words them and adds the line number.
+// Per-line problems the translation finds. The engine only names them and
+// says where they start; the run driver words them and adds the line
+// number.
 #ifndef KAPLOR_TRANSLATE_DIAGNOSTICS_H
 #define KAPLOR_TRANSLATE_DIAGNOSTICS_H
 
@@ -16,11 +17,34 @@ enum class DiagnosticCode : int {
   kConflictingRedefinition = 5,
 };
 
+// What a check of the layout finds besides the diagnostics: code that
+// compiles or draws other than the layout shows. Made only when the
+// translation state asks for them.
+enum class WarningCode : int {
+  // A command beyond row 24 or column 79.
+  kOutsideScreen = 0,
+  // A GET of a function call or an expression.
+  kNotAssignable = 1,
+  // A field name cut short at a blank: its quotes or brackets do not pair.
+  kUnbalancedName = 2,
+  // Text past the 255-character limit of a line.
+  kTextLost = 3,
+  // A field whose picture is wider than the room before the next item.
+  kRunsIntoNext = 4,
+  // A comment line that a compiler does not take for a comment.
+  kNotAComment = 5,
+};
+
 class DiagnosticSink {
  public:
   virtual ~DiagnosticSink() = default;
+  // column: 1-based, in the tab-expanded line, where the problem starts;
   // text is what the raising step names: part of the line, or a picture.
-  virtual void ReportDiagnostic(DiagnosticCode code, std::string_view text) = 0;
+  virtual void ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) = 0;
+  // text: the specifics, such as the field's name.
+  virtual void ReportWarning(WarningCode, int /*column*/, std::string_view /*text*/) {}
+  // The current line is done: every problem of it has been reported.
+  virtual void LineDone() {}
 };
 
 }  // namespace kaplor

@@ -13,7 +13,7 @@ namespace {
 void Define(TranslationState& state, char symbol, int name_length) {
   ShortString& value = Symbol(state, symbol);
   if (!IsEmpty(value)) {
-    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kSymbolAlreadyDefined,
+    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kSymbolAlreadyDefined, 1,
                                         LeftPart(state.Line, name_length).View());
   }
   Delete(state.Line, 1, name_length);
@@ -55,7 +55,7 @@ void ChangeCommandChar(TranslationState& state) {
   // Refused whether or not c is a command character: the seven stay
   // distinct.
   if (conflict) {
-    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kConflictingRedefinition,
+    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kConflictingRedefinition, 1,
                                         LeftPart(state.Line, 3).View());
   } else if (found >= 0) {
     state.CommandChars[found] = d;

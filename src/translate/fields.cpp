@@ -3,6 +3,7 @@
 #include "text/char_class.h"
 #include "text/string_literal.h"
 #include "text/text_helpers.h"
+#include "translate/layout_checks.h"
 #include "translate/screen_line.h"
 
 namespace kaplor {
@@ -30,7 +31,7 @@ void WritePicture(TranslationState& state) {
 bool UseSymbol(TranslationState& state, char symbol, int name_length) {
   state.Picture = Symbol(state, symbol);
   if (IsEmpty(state.Picture)) {
-    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kUnknownSymbol,
+    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kUnknownSymbol, LinePosition(state),
                                         LeftPart(state.Line, name_length).View());
   }
   Delete(state.Line, 1, name_length);
@@ -41,21 +42,27 @@ bool UseSymbol(TranslationState& state, char symbol, int name_length) {
 bool TryField(TranslationState& state, CommandRole marker, std::string_view verb,
               DiagnosticCode no_name) {
   if (CharAt(state.Line, 1) != state.CommandChars[marker]) return false;
+  const int marker_column = LinePosition(state);
   if (!ReadVarName(state)) {
-    state.Diagnostics->ReportDiagnostic(no_name, state.Line.View());
+    state.Diagnostics->ReportDiagnostic(no_name, marker_column, state.Line.View());
     return false;
   }
   FlushText(state);
   ++state.Col;
+  const std::int64_t name_column = state.Col;
   WriteCommandStart(state, verb);
   state.Output->Write(state.VarName.View());
   state.Col += Length(state.VarName);
-  if (ReadPictureClause(state)) {
+  const bool has_picture = ReadPictureClause(state);
+  if (has_picture) {
     state.Output->Write(" PICTURE ");
     WritePicture(state);
     state.Col += state.PictLen;
   }
   state.Output->EndLine();
+  if (state.MakeWarnings) {
+    CheckField(state, {marker_column, name_column, marker == GetChar, has_picture});
+  }
   return true;
 }
 
@@ -97,6 +104,7 @@ bool ReadPictureClause(TranslationState& state) {
 }
 
 void ReadPicture(TranslationState& state) {
+  const int opening = LinePosition(state);
   state.Picture = std::string_view(&kQuote, 1);
   std::string_view rest = state.Line.View();
   const bool quoted = !rest.empty() && rest.front() == kQuote;
@@ -112,7 +120,8 @@ void ReadPicture(TranslationState& state) {
   const bool closed = quoted && length < rest.size() && rest[length] == kQuote;
   state.Line.RemoveFront(static_cast<int>((quoted ? 1 : 0) + length + (closed ? 1 : 0)));
   if (quoted && !closed) {
-    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kNoEndingQuote, state.Picture.View());
+    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kNoEndingQuote, opening,
+                                        state.Picture.View());
   }
   AppendChar(state.Picture, kQuote);
 }

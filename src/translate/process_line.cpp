@@ -13,6 +13,11 @@ void ProcessLine(TranslationState& state) {
   // never one of them.
   if (c == chars[CommentChar]) {
     state.Output->WriteLine(state.Line.View());
+    // Copied as it stands: only '*' makes it a comment for a compiler.
+    if (state.MakeWarnings && c != '*') {
+      state.Diagnostics->ReportWarning(WarningCode::kNotAComment, 1,
+                                       LeftPart(state.Line, 1).View());
+    }
   } else if (c == chars[EmbedOpenChar]) {
     const char close[] = {chars[EmbedCloseChar]};
     const ShortString command =

@@ -6,6 +6,7 @@
 #include "text/string_literal.h"
 #include "text/text_helpers.h"
 #include "translate/fields.h"
+#include "translate/layout_checks.h"
 
 namespace kaplor {
 namespace {
@@ -48,6 +49,11 @@ void FlushText(TranslationState& state) {
       WriteCommandStart(state, " SAY ");
       WriteStringLiteral(*state.Output, piece);
       state.Output->EndLine();
+      // On a screen line the screen column is the column in the line.
+      if (state.MakeWarnings) {
+        CheckOnScreen(state, static_cast<int>(state.Col + 1), state.Col,
+                      state.Col + static_cast<std::int64_t>(piece.size()) - 1);
+      }
     }
     pending.RemoveFront(taken);
     state.Col += taken;

@@ -5,11 +5,18 @@
 
 namespace kaplor {
 
-LineFacts TranslateLine(TranslationState& state, std::string_view raw) {
+LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read) {
   state.Line = raw;
   LineFacts facts;
-  facts.CutByTabs = ExpandTabsInPlace(state.Line, kTabWidth);
+  facts.TextLostByTabs = ExpandTabsInPlace(state.Line, kTabWidth);
+  state.LineLength = state.Line.Size();
   ProcessLine(state);
+  if (state.MakeWarnings && (lost_when_read || facts.TextLostByTabs)) {
+    // Where the first lost character would have stood.
+    state.Diagnostics->ReportWarning(WarningCode::kTextLost, ShortString::kMaxLength + 1,
+                                     lost_when_read ? "in the file" : "by tab expansion");
+  }
+  state.Diagnostics->LineDone();
   return facts;
 }
 

@@ -15,12 +15,14 @@ inline constexpr int kTabWidth = 8;
 
 // What the engine saw of the line besides its text.
 struct LineFacts {
-  // Tab expansion dropped characters at the 255-character limit.
-  bool CutByTabs = false;
+  // Tab expansion dropped text (more than blanks) at the 255-character
+  // limit.
+  bool TextLostByTabs = false;
 };
 
-// raw is a line as read (at most 255 characters, without its line break).
-LineFacts TranslateLine(TranslationState& state, std::string_view raw);
+// raw is a line as read (at most 255 characters, without its line break);
+// lost_when_read: the reader dropped text of it at that limit.
+LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read = false);
 
 }  // namespace kaplor
 

@@ -50,9 +50,20 @@ struct TranslationState {
   std::int64_t RowPrefixFor = -1;
   ShortString RowPrefix = ShortString(32);
 
+  // Warnings are made only when asked for (a check of the layout).
+  bool MakeWarnings = false;
+  // Length of Line as it was handed to the engine: since Line is only ever
+  // consumed from the front, where its head stood follows from it.
+  int LineLength = 0;
+
   TextSink* Output = nullptr;
   DiagnosticSink* Diagnostics = nullptr;
 };
+
+// The 1-based column, in the tab-expanded line, of the head of Line.
+inline int LinePosition(const TranslationState& state) {
+  return state.LineLength - state.Line.Size() + 1;
+}
 
 void ResetTranslation(TranslationState& state);
 

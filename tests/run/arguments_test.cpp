@@ -87,7 +87,7 @@ TEST(ParseArguments, UsageErrors) {
       {"/"},
       {"/screen"},
       {"//"},
-      {"screen", "--check"},
+      {"screen", "--chek"},
       {"--", "screen"},
       {"screen", "--utf"},
       {"a", "b", "c"},

@@ -87,7 +87,7 @@ TEST(EndToEnd, FormatOptionAndOutputName) {
 
 TEST(EndToEnd, UsageOpensNoFile) {
   for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {}, {"screen", "/x"}, {"a", "b", "c"}, {"..\\"}, {"screen", "--check"}}) {
+           {}, {"screen", "/x"}, {"a", "b", "c"}, {"..\\"}, {"screen", "--chek"}}) {
     SCOPED_TRACE(::testing::PrintToString(arguments));
     TempDir dir;
     dir.WriteFile("SCREEN.SCN", "x\r\n");

@@ -77,16 +77,18 @@ TEST(InputFile, LineEndsAndCtrlZ) {
   }
 }
 
-TEST(LineReader, TellsWhichLinesWereCut) {
+TEST(LineReader, TellsWhichLinesLostText) {
   const std::string bytes = std::string(255, 'a') + "\r\n" + std::string(256, 'b') + "\n" + "c\r" +
-                            std::string(1000, 'd') + "\x1a";
+                            std::string(1000, 'd') + "\n" + std::string(255, 'e') + " \t  \r" +
+                            std::string(300, 'f') + "\x1a";
   for (int chunk : {1, 7, LineReader::kBufferSize}) {
     SCOPED_TRACE(chunk);
     MemoryInput input(bytes, chunk);
     std::vector<bool> cut;
     ShortString line;
-    while (input.ReadLine(line) == ReadResult::kLine) cut.push_back(input.LineWasCut());
-    EXPECT_EQ(cut, (std::vector<bool>{false, true, false, true}));
+    while (input.ReadLine(line) == ReadResult::kLine) cut.push_back(input.LineLostText());
+    // Blanks and tabs past the limit are no text lost.
+    EXPECT_EQ(cut, (std::vector<bool>{false, true, false, true, false, true}));
   }
 }
 

@@ -37,23 +37,26 @@ TEST(ExpandTabs, CutAt255) {
   EXPECT_EQ(ExpandTabs(ShortString(long_text), 8).View(), std::string(250, 'x') + "     ");
 }
 
-TEST(ExpandTabsInPlace, TellsWhetherTheLimitCut) {
+TEST(ExpandTabsInPlace, TellsWhetherTextWasLost) {
   struct Case {
     std::string input;
-    bool cut;
+    bool lost;
   } cases[] = {
       {std::string(255, 'x'), false},
       {std::string(247, 'x') + "\t", false},
       {std::string(240, 'x') + "\t1234567", false},
-      {std::string(248, 'x') + "\t", true},
-      {std::string(250, 'x') + "\t", true},
-      {std::string(31, '\t') + "1234567", false},
-      {std::string(32, '\t'), true},
+      // Blanks of a tab, or blanks drawn, are no text.
+      {std::string(248, 'x') + "\t", false},
+      {std::string(32, '\t'), false},
+      {std::string(248, 'x') + "\t   ", false},
+      {std::string(248, 'x') + "\tx", true},
+      {std::string(31, '\t') + "12345678", true},
+      {std::string(31, '\t') + "1234567\b", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input.size());
     ShortString line(c.input);
-    EXPECT_EQ(ExpandTabsInPlace(line, 8), c.cut);
+    EXPECT_EQ(ExpandTabsInPlace(line, 8), c.lost);
     EXPECT_EQ(line.View(), ExpandTabs(ShortString(c.input), 8).View());
   }
 }

@@ -14,7 +14,7 @@ namespace kaplor::testkit {
 // Each diagnostic as "line N: code C: text".
 class RecordedDiagnostics final : public DiagnosticSink {
  public:
-  void ReportDiagnostic(DiagnosticCode code, std::string_view text) override {
+  void ReportDiagnostic(DiagnosticCode code, int, std::string_view text) override {
     lines.push_back("line " + std::to_string(line_number) + ": code " +
                     std::to_string(static_cast<int>(code)) + ": " + std::string(text));
   }

@@ -1,0 +1,164 @@
+#include "translate/layout_checks.h"
+
+#include <string>
+#include <vector>
+
+#include "text/char_class.h"
+
+namespace kaplor {
+namespace {
+
+bool IsIdentifierStart(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
+
+// Consumes an identifier at the head of text.
+bool TakeIdentifier(std::string_view& text) {
+  if (text.empty() || !IsIdentifierStart(text.front())) return false;
+  std::size_t end = 1;
+  while (end < text.size() && IsIdentifierChar(text[end])) ++end;
+  text.remove_prefix(end);
+  return true;
+}
+
+// Consumes a bracketed subscript, nested brackets and quotes included.
+bool TakeSubscript(std::string_view& text) {
+  int depth = 0;
+  char quote = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '[') {
+      ++depth;
+    } else if (c == ']' && --depth == 0) {
+      text.remove_prefix(i + 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+char Closer(char opener) {
+  switch (opener) {
+    case '(':
+      return ')';
+    case '[':
+      return ']';
+    default:
+      return '}';
+  }
+}
+
+}  // namespace
+
+bool IsAssignable(std::string_view name) {
+  // A macro can stand for any variable.
+  if (name.size() >= 2 && name.front() == '&') return true;
+  if (!TakeIdentifier(name)) return false;
+  if (name.substr(0, 2) == "->") {
+    name.remove_prefix(2);
+    if (!TakeIdentifier(name)) return false;
+  }
+  while (!name.empty()) {
+    if (name.front() == '[') {
+      if (!TakeSubscript(name)) return false;
+    } else if (name.front() == ':') {
+      name.remove_prefix(1);
+      if (!TakeIdentifier(name)) return false;
+    } else {
+      // An operator, a call, anything else: a value, not a variable.
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsBalanced(std::string_view name) {
+  std::vector<char> open;
+  char quote = 0;
+  for (char c : name) {
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '(' || c == '[' || c == '{') {
+      open.push_back(c);
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (open.empty() || Closer(open.back()) != c) return false;
+      open.pop_back();
+    }
+  }
+  return quote == 0 && open.empty();
+}
+
+std::optional<std::int64_t> PictureWidth(std::string_view picture) {
+  if (picture.empty()) return std::nullopt;
+  if (picture.front() != '@') return static_cast<std::int64_t>(picture.size());
+  const std::size_t blank = picture.find(' ');
+  const std::string_view functions =
+      picture.substr(1, blank == std::string_view::npos ? blank : blank - 1);
+  // @S with a number: the field scrolls in that many cells.
+  for (std::size_t i = 0; i < functions.size(); ++i) {
+    if (functions[i] != 'S' && functions[i] != 's') continue;
+    std::int64_t width = 0;
+    std::size_t digits = i + 1;
+    while (digits < functions.size() && functions[digits] >= '0' && functions[digits] <= '9' &&
+           width < 1'000'000) {
+      width = width * 10 + (functions[digits] - '0');
+      ++digits;
+    }
+    if (digits > i + 1 && width > 0) return width;
+  }
+  if (blank == std::string_view::npos || blank + 1 >= picture.size()) return std::nullopt;
+  return static_cast<std::int64_t>(picture.size() - blank - 1);
+}
+
+void CheckField(TranslationState& state, const FieldPlace& place) {
+  const std::string_view name = state.VarName.View();
+  if (!IsBalanced(name)) {
+    state.Diagnostics->ReportWarning(WarningCode::kUnbalancedName, place.MarkerColumn, name);
+  } else if (place.IsGet && !IsAssignable(name)) {
+    state.Diagnostics->ReportWarning(WarningCode::kNotAssignable, place.MarkerColumn, name);
+  }
+  std::optional<std::int64_t> width;
+  if (place.HasPicture) {
+    std::string_view picture = state.Picture.View();
+    if (picture.size() >= 2) picture = picture.substr(1, picture.size() - 2);
+    width = PictureWidth(picture);
+  }
+  CheckOnScreen(state, place.MarkerColumn, place.NameColumn,
+                width ? std::optional<std::int64_t>(place.NameColumn + *width - 1) : std::nullopt);
+  if (!width) return;
+  // The next text or field: after the blanks that follow the field.
+  const std::string_view rest = state.Line.View();
+  std::size_t blanks = 0;
+  while (blanks < rest.size() && IsWhite(rest[blanks])) ++blanks;
+  if (blanks == rest.size() || rest[blanks] == '\0') return;
+  const std::int64_t free = state.Col + static_cast<std::int64_t>(blanks) - place.NameColumn;
+  if (*width <= free) return;
+  std::string detail(state.Picture.View());
+  detail += " needs " + std::to_string(*width) + " columns, " + std::to_string(free) + " are free";
+  state.Diagnostics->ReportWarning(WarningCode::kRunsIntoNext, place.MarkerColumn, detail);
+}
+
+void CheckOnScreen(TranslationState& state, int column, std::int64_t first,
+                   std::optional<std::int64_t> last) {
+  const bool row_off = state.Row >= kScreenRows;
+  const bool column_off = first >= kScreenColumns || (last && *last >= kScreenColumns);
+  if (!row_off && !column_off) return;
+  std::string where;
+  if (row_off) where = "row " + std::to_string(state.Row);
+  if (column_off) {
+    if (!where.empty()) where += ", ";
+    where += last && *last != first
+                 ? "columns " + std::to_string(first) + " to " + std::to_string(*last)
+                 : "column " + std::to_string(first);
+  }
+  state.Diagnostics->ReportWarning(WarningCode::kOutsideScreen, column, where);
+}
+
+}  // namespace kaplor

@@ -1,0 +1,49 @@
+// The judgements behind the warnings of a layout check: what a Clipper
+// programmer takes for a variable, which pictures give a field its width,
+// and where a 25 x 80 screen ends.
+#ifndef KAPLOR_TRANSLATE_LAYOUT_CHECKS_H
+#define KAPLOR_TRANSLATE_LAYOUT_CHECKS_H
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "translate/translation_state.h"
+
+namespace kaplor {
+
+inline constexpr std::int64_t kScreenRows = 25;
+inline constexpr std::int64_t kScreenColumns = 80;
+
+// A GET can assign to name: a variable, ALIAS->name, an array element
+// a[i], an object member o:name, chains of these, or a macro &name.
+bool IsAssignable(std::string_view name);
+
+// Quotes, parentheses, brackets and braces pair up in name, brackets
+// counted outside quotes only.
+bool IsBalanced(std::string_view name);
+
+// The cells a field with picture (its text, without the enclosing quotes)
+// takes on the screen: the template's length, also after an @-function and
+// a blank; the number after @S. Nothing when the picture does not say.
+std::optional<std::int64_t> PictureWidth(std::string_view picture);
+
+// Where a field that was just written stands; Line holds what follows it.
+struct FieldPlace {
+  int MarkerColumn;         // 1-based, in the line: where warnings point
+  std::int64_t NameColumn;  // 0-based, on the screen: the command's column
+  bool IsGet;
+  bool HasPicture;  // Picture holds its picture
+};
+
+// The warnings about a field: its name, its width, its place.
+void CheckField(TranslationState& state, const FieldPlace& place);
+
+// Warns when a command at Row from column first (0-based) reaching to last
+// (when known) leaves the screen. column: where to report it.
+void CheckOnScreen(TranslationState& state, int column, std::int64_t first,
+                   std::optional<std::int64_t> last);
+
+}  // namespace kaplor
+
+#endif

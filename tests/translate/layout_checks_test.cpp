@@ -1,0 +1,141 @@
+// The judgements behind a layout check, as a Clipper programmer makes
+// them, and the warnings they give, with their columns.
+#include "translate/layout_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "translate/engine_harness.h"
+
+namespace kaplor {
+namespace {
+
+TEST(IsAssignable, WhatAGetCanAssignTo) {
+  struct Case {
+    const char* name;
+    bool assignable;
+  } cases[] = {
+      {"cname", true},    {"_x1", true},       {"m->x", true},     {"CUST->NAME", true},
+      {"a[1]", true},     {"a[i+1][2]", true}, {"a[\"]\"]", true}, {"o:x", true},
+      {"o:x:y[2]", true}, {"a[1]:b", true},    {"&x", true},       {"&(cvar)", true},
+      {"date()", false},  {"a>b", false},      {"x+1", false},     {"o:x()", false},
+      {"1x", false},      {"\"x\"", false},    {"a[1", false},     {"m->", false},
+      {"->x", false},     {"&", false},        {"a.b", false},     {"o:", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsAssignable(c.name), c.assignable);
+  }
+}
+
+TEST(IsBalanced, QuotesAndBracketsPair) {
+  struct Case {
+    const char* name;
+    bool balanced;
+  } cases[] = {
+      {"x", true},       {"str(n,5)", true}, {"\"it's\"", true}, {"'a\"b'", true},
+      {"a[f(1)]", true}, {"{1,2}", true},    {"\"(\"", true},    {"str(n,5)+\"", false},
+      {"f(a", false},    {"a]", false},      {"(]", false},      {"'x", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsBalanced(c.name), c.balanced);
+  }
+}
+
+TEST(PictureWidth, TemplatesFunctionsAndScrolling) {
+  struct Case {
+    const char* picture;
+    std::optional<std::int64_t> width;
+  } cases[] = {
+      {"999.99", 6},        {"XXXXX", 5},
+      {"99/99/99", 8},      {"@R 999-999", 7},
+      {"@! XXX", 3},        {"@S20", 20},
+      {"@!S10", 10},        {"@S20 XXXX", 20},
+      {"@!", std::nullopt}, {"@D", std::nullopt},
+      {"@S", std::nullopt}, {"@R ", std::nullopt},
+      {"", std::nullopt},   {"!", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    EXPECT_EQ(PictureWidth(c.picture), c.width);
+  }
+}
+
+// Each warning and diagnostic as "LINE:COLUMN: kind code: text".
+class LocatedReports final : public DiagnosticSink {
+ public:
+  void ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) override {
+    Add("diagnostic " + std::to_string(static_cast<int>(code)), column, text);
+  }
+  void ReportWarning(WarningCode code, int column, std::string_view text) override {
+    Add("warning " + std::to_string(static_cast<int>(code)), column, text);
+  }
+  void LineDone() override { ++line; }
+
+  int line = 1;
+  std::vector<std::string> reports;
+
+ private:
+  void Add(const std::string& kind, int column, std::string_view text) {
+    reports.push_back(std::to_string(line) + ":" + std::to_string(column) + ": " + kind + ": " +
+                      std::string(text));
+  }
+};
+
+std::vector<std::string> Check(const std::vector<std::string>& lines) {
+  testkit::Engine engine;
+  LocatedReports reports;
+  engine.state.Diagnostics = &reports;
+  engine.state.MakeWarnings = true;
+  engine.Translate(lines);
+  return reports.reports;
+}
+
+TEST(LayoutCheck, WarningsWithTheirColumns) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<std::string> reports;
+  } cases[] = {
+      {"GET of a function call", {"Due: <date()"}, {"1:6: warning 1: date()"}},
+      {"expression cut at a blank", {">str(n,5)+\" kg\""}, {"1:1: warning 2: str(n,5)+\""}},
+      {"text past column 79", {std::string(75, ' ') + "Total"}, {}},
+      {"text past column 79 by one",
+       {std::string(76, ' ') + "Total"},
+       {"1:77: warning 0: columns 76 to 80"}},
+      {"field at column 97", {std::string(96, ' ') + "<x"}, {"1:97: warning 0: column 97"}},
+      {"field whose picture ends past column 79",
+       {"!a 99999", std::string(75, ' ') + "<x!a"},
+       {"2:76: warning 0: columns 76 to 80"}},
+      {"row 25", std::vector<std::string>(26, "x"), {"26:1: warning 0: row 25"}},
+      {"picture runs into the label after it",
+       {"!a 999.99", "<n!a Kg"},
+       {"2:1: warning 4: \"999.99\" needs 6 columns, 4 are free"}},
+      {"picture that fits before the label", {"!a 999", "<n!a Kg"}, {}},
+      {"comment after a change of the comment character", {"/*#", "# note"}, {"2:1: warning 5: #"}},
+      {"text lost by tab expansion",
+       {std::string(31, '\t') + "12345678"},
+       {"1:249: warning 0: columns 248 to 254", "1:256: warning 3: by tab expansion"}},
+      {"diagnostics at the columns the policy gives",
+       {"\t<x!\"99", "< y", "!a 9", "!a 8", "/*<", "  !q: <z!q"},
+       {"1:12: diagnostic 0: \"99", "2:1: diagnostic 3: < y", "4:1: diagnostic 2: !a",
+        "5:1: diagnostic 5: /*<", "6:9: diagnostic 1: !q"}},
+      // In the order found; the report sorts by column. A name cut short
+      // is not also called unassignable.
+      {"found order", {"<f(!\"99"}, {"1:5: diagnostic 0: \"99", "1:1: warning 2: f("}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Check(c.lines), c.reports);
+  }
+}
+
+TEST(LayoutCheck, RowsThatMustNotWarn) {
+  std::vector<std::string> layout = {"<a[1] <m->x <o:x <&x >\"it's\" >date() <cust->name"};
+  layout.resize(24, "row");
+  layout.push_back(std::string(74, ' ') + "Last:");
+  EXPECT_EQ(Check(layout), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kaplor
