@@ -38,8 +38,10 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
   return pointers;
 }
 
-ProgramResult Spawn(const std::filesystem::path& directory, std::vector<std::string> words,
-                    const RunSettings& settings) {
+}  // namespace
+
+ProgramResult RunCommand(const std::filesystem::path& directory, std::vector<std::string> words,
+                         const RunSettings& settings) {
   TempDir capture;
   const std::string out_path =
       settings.stdout_path.empty() ? (capture / "stdout").string() : settings.stdout_path;
@@ -72,19 +74,17 @@ ProgramResult Spawn(const std::filesystem::path& directory, std::vector<std::str
   return result;
 }
 
-}  // namespace
-
 ProgramResult RunKaplor(const std::filesystem::path& directory,
                         const std::vector<std::string>& arguments, const RunSettings& settings) {
   std::vector<std::string> words = {KAPLOR_BINARY};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  return Spawn(directory, std::move(words), settings);
+  return RunCommand(directory, std::move(words), settings);
 }
 
 ProgramResult RunShell(const std::filesystem::path& directory, const std::string& script) {
   RunSettings settings;
   settings.environment = {std::string("KAPLOR=") + KAPLOR_BINARY};
-  return Spawn(directory, {"/bin/sh", "-c", script}, settings);
+  return RunCommand(directory, {"/bin/sh", "-c", script}, settings);
 }
 
 std::string MaskHeaderTime(std::string output) {

@@ -36,6 +36,9 @@ inline ProgramResult RunKaplor(const std::filesystem::path& directory,
                                const std::string& stdout_path) {
   return RunKaplor(directory, arguments, RunSettings{stdout_path, {}});
 }
+// Any program, words[0] its path, run in directory.
+ProgramResult RunCommand(const std::filesystem::path& directory, std::vector<std::string> words,
+                         const RunSettings& settings = {});
 // script run by /bin/sh in directory, with "$KAPLOR" naming the program:
 // the shell expands globs as a user's would.
 ProgramResult RunShell(const std::filesystem::path& directory, const std::string& script);
