@@ -9,6 +9,7 @@
 #include "run/report.h"
 #include "run/run_program.h"
 #include "text/char_class.h"
+#include "text/columns.h"
 #include "text/expand_tabs.h"
 #include "text/string_literal.h"
 #include "text/text_helpers.h"
@@ -104,7 +105,7 @@ bool Consume(std::string_view& text, std::string_view prefix) {
 }
 
 // One generated command line (without its line end) of a screen line.
-std::string CheckCommand(std::string_view line, long long row) {
+std::string CheckCommand(std::string_view line, long long row, ColumnRule rule) {
   std::string shown = "'";
   shown += line;
   shown += "': ";
@@ -122,7 +123,7 @@ std::string CheckCommand(std::string_view line, long long row) {
   if (say) {
     if (auto text = DecodeLiterals(rest)) {
       // A text piece, or a field whose name looks like a literal.
-      if (!text->empty() && text->size() <= 60 && !IsWhite(text->front()) &&
+      if (!text->empty() && ColumnsOf(*text, rule) <= 60 && !IsWhite(text->front()) &&
           !IsWhite(text->back())) {
         return {};
       }
@@ -153,8 +154,10 @@ std::string CheckOutputLines(std::string_view output) {
 }
 
 // Drives the engine line by line and checks what each line produced.
-std::string CheckLines(std::string_view bytes, std::string& all_output) {
+std::string CheckLines(std::string_view bytes, std::string& all_output,
+                       ColumnRule rule = ColumnRule::kBytes) {
   TranslationState state;
+  state.Columns = rule;
   ResetTranslation(state);
   StringSink output;
   NoDiagnostics diagnostics;
@@ -164,13 +167,18 @@ std::string CheckLines(std::string_view bytes, std::string& all_output) {
   ShortString line;
   ReadResult read;
   while ((read = input.ReadLine(line)) == ReadResult::kLine) {
-    // The expansion as a model, to compare the copied lines with.
-    const ShortString expanded = ExpandTabs(line, kTabWidth);
+    // The expansion as a model, to compare the copied lines with: a
+    // character cut by the reader's limit dropped whole, then the tabs.
+    ShortString expanded = line;
+    if (rule == ColumnRule::kCharacters) {
+      expanded.Truncate(static_cast<int>(WithoutCutCharacter(expanded.View())));
+    }
+    (void)ExpandTabsInPlace(expanded, kTabWidth, rule);
     const char first = CharAt(expanded, 1);
     const auto chars = state.CommandChars;
     const long long row = state.Row;
     output.Clear();
-    TranslateLine(state, line.View());
+    TranslateLine(state, line.View(), input.LineLostText());
     const std::string& produced = output.Text();
     all_output += produced;
     if (std::string broken = CheckOutputLines(produced); !broken.empty()) return broken;
@@ -187,7 +195,8 @@ std::string CheckLines(std::string_view bytes, std::string& all_output) {
     }
     for (std::size_t at = 0; at < produced.size();) {
       const std::size_t end = produced.find("\r\n", at);
-      if (std::string broken = CheckCommand(std::string_view(produced).substr(at, end - at), row);
+      if (std::string broken =
+              CheckCommand(std::string_view(produced).substr(at, end - at), row, rule);
           !broken.empty()) {
         return broken;
       }
@@ -226,6 +235,64 @@ std::string CheckConsole(std::string_view console) {
 
 }  // namespace
 
+// The length of the well-formed UTF-8 sequence at the head of text, 0 when
+// none starts there.
+std::size_t SequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byte(0);
+  if (first < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned lowest = 0;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+    lowest = 0x80;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    lowest = 0x800;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    lowest = 0x10000;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  unsigned code = first & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t length = SequenceLength(text);
+    if (length == 0) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
+// bytes with every byte that starts no well-formed sequence replaced by
+// its Latin-1 character, so box characters of the seeds stay as they are.
+std::string MakeValidUtf8(std::string_view bytes) {
+  std::string valid;
+  while (!bytes.empty()) {
+    const std::size_t length = SequenceLength(bytes);
+    if (length > 0) {
+      valid += bytes.substr(0, length);
+      bytes.remove_prefix(length);
+      continue;
+    }
+    const unsigned char b = static_cast<unsigned char>(bytes.front());
+    valid += static_cast<char>(0xC0 | (b >> 6));
+    valid += static_cast<char>(0x80 | (b & 0x3F));
+    bytes.remove_prefix(1);
+  }
+  return valid;
+}
+
 std::optional<std::string> DecodeLiterals(std::string_view text) {
   std::string decoded;
   for (;;) {
@@ -251,6 +318,19 @@ std::string CheckTranslation(std::string_view bytes) {
   std::string lines_output;
   if (std::string broken = CheckLines(bytes, lines_output); !broken.empty()) return broken;
   if (std::string broken = CheckWithWarnings(bytes, lines_output); !broken.empty()) return broken;
+
+  // An odd first byte also tries the layout as UTF-8: made valid first, it
+  // must give valid UTF-8 in every line, the cuts never splitting a
+  // character.
+  if (!bytes.empty() && (static_cast<unsigned char>(bytes.front()) & 1) != 0) {
+    const std::string utf8 = MakeValidUtf8(bytes);
+    std::string utf8_output;
+    if (std::string broken = CheckLines(utf8, utf8_output, ColumnRule::kCharacters);
+        !broken.empty()) {
+      return "counting characters: " + broken;
+    }
+    if (!IsValidUtf8(utf8_output)) return "counting characters: output is not valid UTF-8";
+  }
 
   const ConvertResult whole = ConvertBytes(bytes, LineReader::kBufferSize);
   const ConvertResult again = ConvertBytes(bytes, 7);

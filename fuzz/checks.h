@@ -21,6 +21,11 @@ std::string CheckTranslation(std::string_view bytes);
 // process arguments.
 std::string CheckCommandTail(std::string_view bytes);
 
+bool IsValidUtf8(std::string_view text);
+// Any bytes made valid UTF-8: what starts no well-formed sequence becomes
+// the Latin-1 character of its byte.
+std::string MakeValidUtf8(std::string_view bytes);
+
 // Decodes a sequence of dBase III string literals joined by " + "; nothing
 // when it is not one.
 std::optional<std::string> DecodeLiterals(std::string_view text);

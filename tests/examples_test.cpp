@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
@@ -15,6 +16,13 @@ namespace kaplor {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The options an example is converted with, beyond its name.
+std::vector<std::string> OptionsOf(const std::string& name) {
+  // Drawn in a UTF-8 editor.
+  if (name == "CARD") return {"--utf8"};
+  return {};
+}
 
 TEST(Examples, OutputsAreCurrent) {
   int examples = 0;
@@ -26,7 +34,9 @@ TEST(Examples, OutputsAreCurrent) {
     dir.WriteFile(name + ".SCN", testkit::ReadFileBytes(entry.path()));
     testkit::RunSettings settings;
     settings.environment = {testkit::kCheckedInSourceDateEpoch};
-    const auto result = testkit::RunKaplor(dir.Path(), {name}, settings);
+    std::vector<std::string> arguments = OptionsOf(name);
+    arguments.push_back(name);
+    const auto result = testkit::RunKaplor(dir.Path(), arguments, settings);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.console, "KAPLOR: " + name + ".SCN ==> " + name + ".PRG\r\n");
     const std::string produced = dir.ReadFile(name + ".PRG");
@@ -37,7 +47,7 @@ TEST(Examples, OutputsAreCurrent) {
     EXPECT_EQ(produced, testkit::ReadFileBytes(expected));
     ++examples;
   }
-  EXPECT_GE(examples, 3);
+  EXPECT_GE(examples, 4);
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ TEST(FuzzCorpus, Translation) { CheckEveryFile("translate", fuzz::CheckTranslati
 
 TEST(FuzzCorpus, CommandTail) { CheckEveryFile("tail", fuzz::CheckCommandTail); }
 
+TEST(FuzzChecks, Utf8) {
+  EXPECT_TRUE(fuzz::IsValidUtf8("a─é\xf0\x9f\x98\x80"));
+  for (const char* bad : {"\x80", "\xe2\x94", "\xc0\x80", "\xed\xa0\x80", "\xf5\x80\x80\x80"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(fuzz::IsValidUtf8(bad));
+    EXPECT_TRUE(fuzz::IsValidUtf8(fuzz::MakeValidUtf8(bad)));
+  }
+  EXPECT_EQ(fuzz::MakeValidUtf8("a─\xff"), "a─\xc3\xbf");
+}
+
 TEST(FuzzChecks, DecodeLiterals) {
   EXPECT_EQ(fuzz::DecodeLiterals(R"("a" + 'b"' + [c'])"), std::optional<std::string>("ab\"c'"));
   EXPECT_EQ(fuzz::DecodeLiterals(R"("a"b")"), std::nullopt);

@@ -46,6 +46,8 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
       rest.push_back(argument);
     } else if (SameIgnoringCase(argument, "--check")) {
       run.CheckOption = true;
+    } else if (SameIgnoringCase(argument, "--utf8")) {
+      run.Utf8Option = true;
     } else {
       error = RunError::kUsage;
     }

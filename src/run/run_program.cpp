@@ -77,6 +77,7 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
                    TextSink& output) {
   translation.Output = &output;
   translation.MakeWarnings = run.CheckOption;
+  translation.Columns = run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes;
   if (!run.CheckOption) {
     ShowProgress(run);
     // A console that cannot be written is found before any work is done.

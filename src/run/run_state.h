@@ -49,6 +49,8 @@ struct RunState {
   bool FormatOption = false;
   // --check: translate, report every problem, write no file.
   bool CheckOption = false;
+  // --utf8: the layout is UTF-8, its columns count characters.
+  bool Utf8Option = false;
   ShortString InFileName;
   // The input as opened on the file system, as a check names it.
   std::string InPath;

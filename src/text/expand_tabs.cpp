@@ -4,15 +4,21 @@
 #include <cstring>
 
 #include "text/char_class.h"
+#include "text/columns.h"
 #include "text/find_bytes.h"
 
 namespace kaplor {
 
 namespace {
 
+// Text, more than blanks, in what the limit drops.
+bool HoldsText(std::string_view dropped) {
+  return dropped.find_first_not_of(" \t") != std::string_view::npos;
+}
+
 // Expands text, which holds a tab, into result; true when text was lost at
 // the limit (blanks, of a tab or not, are no text).
-bool Expand(std::string_view text, int width, ShortString& result_string) {
+bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& result_string) {
   char result[ShortString::kMaxLength];
   std::size_t length = 0;
   bool lost = false;
@@ -21,14 +27,24 @@ bool Expand(std::string_view text, int width, ShortString& result_string) {
   long column = 0;
   while (!text.empty()) {
     // Between tabs, CRs and BSs, every character but a control character
-    // takes one column.
+    // takes one column (and, counting characters, a continuation byte
+    // none).
     const std::size_t special = FindAnyOf(text, '\t', '\r', '\b');
     const std::string_view run = text.substr(0, special);
-    const std::size_t kept = room(run.size());
-    if (run.substr(kept).find_first_not_of(' ') != std::string_view::npos) lost = true;
+    std::size_t kept = room(run.size());
+    if (kept < run.size() && rule == ColumnRule::kCharacters) {
+      // A character the limit would cut is dropped whole, and nothing
+      // after it is kept.
+      kept = CharacterBoundary(run, kept, rule);
+      std::memcpy(result + length, run.data(), kept);
+      length += kept;
+      lost = lost || HoldsText(text.substr(kept));
+      break;
+    }
+    if (HoldsText(run.substr(kept))) lost = true;
     std::memcpy(result + length, run.data(), kept);
     length += kept;
-    for (char c : run) column += IsControl(c) ? 0 : 1;
+    for (char c : run) column += IsControl(c) || !TakesColumn(c, rule) ? 0 : 1;
     if (special == text.size()) break;
     const char c = text[special];
     if (c == '\t') {
@@ -57,9 +73,9 @@ bool HoldsTab(const ShortString& s) { return s.View().find('\t') != std::string_
 
 }  // namespace
 
-bool ExpandTabsInPlace(ShortString& s, int width) {
+bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule) {
   if (width <= 0 || !HoldsTab(s)) return false;
-  return Expand(s.View(), width, s);
+  return Expand(s.View(), width, rule, s);
 }
 
 ShortString ExpandTabs(const ShortString& s, int width) {

@@ -52,7 +52,7 @@ bool TryField(TranslationState& state, CommandRole marker, std::string_view verb
   const std::int64_t name_column = state.Col;
   WriteCommandStart(state, verb);
   state.Output->Write(state.VarName.View());
-  state.Col += Length(state.VarName);
+  state.Col += ColumnsOf(state, state.VarName.View());
   const bool has_picture = ReadPictureClause(state);
   if (has_picture) {
     state.Output->Write(" PICTURE ");
@@ -93,7 +93,7 @@ bool ReadPictureClause(TranslationState& state) {
   if (c == kQuote) {
     Delete(state.Line, 1, 1);
     ReadPicture(state);
-    state.PictLen = Length(state.Picture) + 1;
+    state.PictLen = static_cast<int>(ColumnsOf(state, state.Picture.View())) + 1;
     return true;
   }
   // The blank after the PictureChar names the blank symbol and stays in

@@ -95,9 +95,9 @@ bool IsBalanced(std::string_view name) {
   return quote == 0 && open.empty();
 }
 
-std::optional<std::int64_t> PictureWidth(std::string_view picture) {
+std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule rule) {
   if (picture.empty()) return std::nullopt;
-  if (picture.front() != '@') return static_cast<std::int64_t>(picture.size());
+  if (picture.front() != '@') return ColumnsOf(picture, rule);
   const std::size_t blank = picture.find(' ');
   const std::string_view functions =
       picture.substr(1, blank == std::string_view::npos ? blank : blank - 1);
@@ -114,7 +114,7 @@ std::optional<std::int64_t> PictureWidth(std::string_view picture) {
     if (digits > i + 1 && width > 0) return width;
   }
   if (blank == std::string_view::npos || blank + 1 >= picture.size()) return std::nullopt;
-  return static_cast<std::int64_t>(picture.size() - blank - 1);
+  return ColumnsOf(picture.substr(blank + 1), rule);
 }
 
 void CheckField(TranslationState& state, const FieldPlace& place) {
@@ -128,7 +128,7 @@ void CheckField(TranslationState& state, const FieldPlace& place) {
   if (place.HasPicture) {
     std::string_view picture = state.Picture.View();
     if (picture.size() >= 2) picture = picture.substr(1, picture.size() - 2);
-    width = PictureWidth(picture);
+    width = PictureWidth(picture, state.Columns);
   }
   CheckOnScreen(state, place.MarkerColumn, place.NameColumn,
                 width ? std::optional<std::int64_t>(place.NameColumn + *width - 1) : std::nullopt);

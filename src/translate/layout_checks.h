@@ -26,7 +26,8 @@ bool IsBalanced(std::string_view name);
 // The cells a field with picture (its text, without the enclosing quotes)
 // takes on the screen: the template's length, also after an @-function and
 // a blank; the number after @S. Nothing when the picture does not say.
-std::optional<std::int64_t> PictureWidth(std::string_view picture);
+std::optional<std::int64_t> PictureWidth(std::string_view picture,
+                                         ColumnRule rule = ColumnRule::kBytes);
 
 // Where a field that was just written stands; Line holds what follows it.
 struct FieldPlace {

@@ -42,8 +42,11 @@ void FlushText(TranslationState& state) {
     pending.RemoveFront(blanks);
     state.Col += blanks;
 
-    std::string_view piece = pending.View().substr(0, kSayPieceLength);
+    // The cut counts columns and never ends inside a character.
+    std::string_view piece =
+        pending.View().substr(0, BytesOfColumns(pending.View(), kSayPieceLength, state.Columns));
     const int taken = static_cast<int>(piece.size());
+    const std::int64_t taken_columns = ColumnsOf(state, piece);
     while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
     if (!piece.empty()) {
       WriteCommandStart(state, " SAY ");
@@ -52,11 +55,11 @@ void FlushText(TranslationState& state) {
       // On a screen line the screen column is the column in the line.
       if (state.MakeWarnings) {
         CheckOnScreen(state, static_cast<int>(state.Col + 1), state.Col,
-                      state.Col + static_cast<std::int64_t>(piece.size()) - 1);
+                      state.Col + ColumnsOf(state, piece) - 1);
       }
     }
     pending.RemoveFront(taken);
-    state.Col += taken;
+    state.Col += taken_columns;
   }
 }
 

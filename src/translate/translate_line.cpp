@@ -6,14 +6,22 @@
 namespace kaplor {
 
 LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read) {
+  const bool characters = state.Columns == ColumnRule::kCharacters;
+  // A character that the reader's limit cut is dropped whole.
+  if (characters && raw.size() >= static_cast<std::size_t>(ShortString::kMaxLength)) {
+    raw = raw.substr(0, ShortString::kMaxLength);
+    raw = raw.substr(0, WithoutCutCharacter(raw));
+  }
   state.Line = raw;
   LineFacts facts;
-  facts.TextLostByTabs = ExpandTabsInPlace(state.Line, kTabWidth);
+  facts.TextLostByTabs = ExpandTabsInPlace(state.Line, kTabWidth, state.Columns);
   state.LineLength = state.Line.Size();
+  // Where the first lost character would have stood.
+  const int past_line = static_cast<int>(ColumnsOf(state, state.Line.View())) + 1;
+  if (characters) state.ExpandedLine = state.Line;
   ProcessLine(state);
   if (state.MakeWarnings && (lost_when_read || facts.TextLostByTabs)) {
-    // Where the first lost character would have stood.
-    state.Diagnostics->ReportWarning(WarningCode::kTextLost, ShortString::kMaxLength + 1,
+    state.Diagnostics->ReportWarning(WarningCode::kTextLost, past_line,
                                      lost_when_read ? "in the file" : "by tab expansion");
   }
   state.Diagnostics->LineDone();

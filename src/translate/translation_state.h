@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "text/columns.h"
 #include "text/short_string.h"
 #include "text/text_sink.h"
 #include "translate/diagnostics.h"
@@ -52,17 +53,24 @@ struct TranslationState {
 
   // Warnings are made only when asked for (a check of the layout).
   bool MakeWarnings = false;
+  // Columns count bytes, or characters of a layout drawn in UTF-8.
+  ColumnRule Columns = ColumnRule::kBytes;
   // Length of Line as it was handed to the engine: since Line is only ever
-  // consumed from the front, where its head stood follows from it.
+  // consumed from the front, where its head stood follows from it. When
+  // columns count characters, ExpandedLine keeps the line to count them in.
   int LineLength = 0;
+  ShortString ExpandedLine;
 
   TextSink* Output = nullptr;
   DiagnosticSink* Diagnostics = nullptr;
 };
 
 // The 1-based column, in the tab-expanded line, of the head of Line.
-inline int LinePosition(const TranslationState& state) {
-  return state.LineLength - state.Line.Size() + 1;
+int LinePosition(const TranslationState& state);
+
+// The columns text of the line takes.
+inline std::int64_t ColumnsOf(const TranslationState& state, std::string_view text) {
+  return ColumnsOf(text, state.Columns);
 }
 
 void ResetTranslation(TranslationState& state);
