@@ -55,9 +55,9 @@ ReadResult LineReader::ReadLine(ShortString& line) {
         start + FindAnyOf(std::string_view(start, static_cast<std::size_t>(stop - start)), '\r',
                           '\n', kCtrlZ);
     const std::string_view run(start, static_cast<std::size_t>(at - start));
-    const int before = line.Size();
+    const std::size_t room = static_cast<std::size_t>(line.Capacity() - line.Size());
     line.Append(run);
-    if (!lost_) lost_ = !OnlyBlanks(run.substr(static_cast<std::size_t>(line.Size() - before)));
+    if (run.size() > room && !lost_) lost_ = !OnlyBlanks(run.substr(room));
     next_ = static_cast<int>(at - buffer_);
     if (at == stop) {
       if (Peek() < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kLine;

@@ -87,7 +87,8 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
   translation.Row = 0;
   if (!run.CheckOption) WriteHeader(output, run.OutFileName, run.HeaderClock());
   if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
-  ShortString line;
+  // Read straight into the engine's line, which it then takes as it is.
+  ShortString& line = translation.Line;
   for (;;) {
     const ReadResult read = input.ReadLine(line);
     if (read == ReadResult::kEnd) {

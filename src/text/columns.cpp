@@ -2,19 +2,14 @@
 
 namespace kaplor {
 
-std::int64_t ColumnsOf(std::string_view text, ColumnRule rule) {
-  if (rule == ColumnRule::kBytes) return static_cast<std::int64_t>(text.size());
+std::int64_t CharactersOf(std::string_view text) {
   std::int64_t columns = 0;
   for (char c : text) columns += IsContinuationByte(c) ? 0 : 1;
   return columns;
 }
 
-std::size_t BytesOfColumns(std::string_view text, std::int64_t count, ColumnRule rule) {
+std::size_t BytesOfCharacters(std::string_view text, std::int64_t count) {
   if (count <= 0) return 0;
-  if (rule == ColumnRule::kBytes) {
-    return text.size() < static_cast<std::size_t>(count) ? text.size()
-                                                         : static_cast<std::size_t>(count);
-  }
   std::int64_t columns = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (IsContinuationByte(text[i])) continue;

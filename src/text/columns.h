@@ -19,12 +19,22 @@ constexpr bool TakesColumn(char c, ColumnRule rule) {
   return rule == ColumnRule::kBytes || !IsContinuationByte(c);
 }
 
+std::int64_t CharactersOf(std::string_view text);
+std::size_t BytesOfCharacters(std::string_view text, std::int64_t count);
+
 // The columns text takes.
-std::int64_t ColumnsOf(std::string_view text, ColumnRule rule);
+inline std::int64_t ColumnsOf(std::string_view text, ColumnRule rule) {
+  return rule == ColumnRule::kBytes ? static_cast<std::int64_t>(text.size()) : CharactersOf(text);
+}
 
 // The bytes of the first count columns of text, with the continuation
 // bytes of the last character: a cut there never ends inside a character.
-std::size_t BytesOfColumns(std::string_view text, std::int64_t count, ColumnRule rule);
+inline std::size_t BytesOfColumns(std::string_view text, std::int64_t count, ColumnRule rule) {
+  if (rule == ColumnRule::kCharacters) return BytesOfCharacters(text, count);
+  if (count <= 0) return 0;
+  return text.size() < static_cast<std::size_t>(count) ? text.size()
+                                                       : static_cast<std::size_t>(count);
+}
 
 // Where to cut text, at most limit bytes long, so that no character is
 // split: limit itself, or the start of the character that limit would cut.

@@ -29,6 +29,13 @@ std::size_t Enclosable(std::string_view text, const Delimiters& delimiters) {
 }  // namespace
 
 void WriteStringLiteral(TextSink& out, std::string_view text) {
+  // The common case, which the loop below would write the same way.
+  if (text.find('"') == std::string_view::npos) {
+    out.Write('"');
+    out.Write(text);
+    out.Write('"');
+    return;
+  }
   bool first = true;
   do {
     // The longest prefix that one pair of delimiters can enclose. It is

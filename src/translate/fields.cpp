@@ -42,9 +42,10 @@ bool UseSymbol(TranslationState& state, char symbol, int name_length) {
 bool TryField(TranslationState& state, CommandRole marker, std::string_view verb,
               DiagnosticCode no_name) {
   if (CharAt(state.Line, 1) != state.CommandChars[marker]) return false;
-  const int marker_column = LinePosition(state);
+  // Taken before the name is consumed; only a check needs it then.
+  const int marker_column = state.MakeWarnings ? LinePosition(state) : 0;
   if (!ReadVarName(state)) {
-    state.Diagnostics->ReportDiagnostic(no_name, marker_column, state.Line.View());
+    state.Diagnostics->ReportDiagnostic(no_name, LinePosition(state), state.Line.View());
     return false;
   }
   FlushText(state);

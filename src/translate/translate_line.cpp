@@ -12,15 +12,19 @@ LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost
     raw = raw.substr(0, ShortString::kMaxLength);
     raw = raw.substr(0, WithoutCutCharacter(raw));
   }
-  state.Line = raw;
+  // A line read straight into Line needs no copy.
+  if (raw.data() != state.Line.View().data() || raw.size() != state.Line.View().size()) {
+    state.Line = raw;
+  }
   LineFacts facts;
   facts.TextLostByTabs = ExpandTabsInPlace(state.Line, kTabWidth, state.Columns);
   state.LineLength = state.Line.Size();
-  // Where the first lost character would have stood.
-  const int past_line = static_cast<int>(ColumnsOf(state, state.Line.View())) + 1;
   if (characters) state.ExpandedLine = state.Line;
   ProcessLine(state);
   if (state.MakeWarnings && (lost_when_read || facts.TextLostByTabs)) {
+    // Where the first lost character would have stood.
+    const int past_line =
+        LinePosition(state) + static_cast<int>(ColumnsOf(state, state.Line.View()));
     state.Diagnostics->ReportWarning(WarningCode::kTextLost, past_line,
                                      lost_when_read ? "in the file" : "by tab expansion");
   }

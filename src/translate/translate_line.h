@@ -20,8 +20,9 @@ struct LineFacts {
   bool TextLostByTabs = false;
 };
 
-// raw is a line as read (at most 255 characters, without its line break);
-// lost_when_read: the reader dropped text of it at that limit.
+// raw is a line as read (at most 255 characters, without its line break),
+// which may be Line itself; lost_when_read: the reader dropped text of it
+// at that limit.
 LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read = false);
 
 }  // namespace kaplor
