@@ -10,8 +10,9 @@ CLEAR
 @  2,46 SAY "│"
 @  3, 0 SAY "│ Größe:"
 @  3,13 GET ngroesse PICTURE "999"
-@  3,28 SAY "cm   Größte:"
-@  3,42 SAY nmax│
+@  3,28 SAY "cm  Größte:"
+@  3,41 SAY nmax
+@  3,46 SAY "│"
 @  4, 0 SAY "│ Café:"
 @  4,13 GET lcafe PICTURE "Y"
 @  4,46 SAY "│"

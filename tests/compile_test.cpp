@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "run/line_reader.h"
+#include "support/examples.h"
 #include "support/layout_generator.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
@@ -52,9 +53,10 @@ struct Generated {
 };
 
 // The layout translated as the program does it, with a check's warnings.
-Generated Generate(std::string_view layout) {
+Generated Generate(std::string_view layout, ColumnRule rule) {
   TranslationState state;
   ResetTranslation(state);
+  state.Columns = rule;
   StringSink output;
   CountProblems problems;
   state.Output = &output;
@@ -72,6 +74,7 @@ Generated Generate(std::string_view layout) {
 struct Layout {
   std::string name;
   std::string bytes;
+  ColumnRule rule = ColumnRule::kBytes;
 };
 
 std::vector<Layout> Corpora() {
@@ -86,7 +89,12 @@ std::vector<Layout> Corpora() {
     if (!fs::is_directory(folder)) continue;
     for (const auto& entry : fs::directory_iterator(folder)) {
       if (!entry.is_regular_file() || entry.path().extension() == ".PRG") continue;
-      layouts.push_back({entry.path().string(), testkit::ReadFileBytes(entry.path())});
+      const std::vector<std::string> options =
+          testkit::ExampleOptions(entry.path().stem().string());
+      const bool utf8 = folder == fs::path(KAPLOR_EXAMPLES_DIR) && !options.empty() &&
+                        options.front() == "--utf8";
+      layouts.push_back({entry.path().string(), testkit::ReadFileBytes(entry.path()),
+                         utf8 ? ColumnRule::kCharacters : ColumnRule::kBytes});
     }
   }
   for (unsigned seed = 1; seed <= 300; ++seed) {
@@ -129,7 +137,7 @@ TEST(Compile, CleanLayoutsGiveCodeThatCompiles) {
   int generated_clean = 0;
   for (const Layout& layout : Corpora()) {
     ++all;
-    const Generated generated = Generate(layout.bytes);
+    const Generated generated = Generate(layout.bytes, layout.rule);
     if (generated.problems > 0) continue;
     ++clean;
     if (layout.name.rfind("generated ", 0) == 0) ++generated_clean;

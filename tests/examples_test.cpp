@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/examples.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
 
@@ -16,13 +17,6 @@ namespace kaplor {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The options an example is converted with, beyond its name.
-std::vector<std::string> OptionsOf(const std::string& name) {
-  // Drawn in a UTF-8 editor.
-  if (name == "CARD") return {"--utf8"};
-  return {};
-}
 
 TEST(Examples, OutputsAreCurrent) {
   int examples = 0;
@@ -34,7 +28,7 @@ TEST(Examples, OutputsAreCurrent) {
     dir.WriteFile(name + ".SCN", testkit::ReadFileBytes(entry.path()));
     testkit::RunSettings settings;
     settings.environment = {testkit::kCheckedInSourceDateEpoch};
-    std::vector<std::string> arguments = OptionsOf(name);
+    std::vector<std::string> arguments = testkit::ExampleOptions(name);
     arguments.push_back(name);
     const auto result = testkit::RunKaplor(dir.Path(), arguments, settings);
     EXPECT_EQ(result.status, 0);
