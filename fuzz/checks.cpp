@@ -294,23 +294,7 @@ std::string MakeValidUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> DecodeLiterals(std::string_view text) {
-  std::string decoded;
-  for (;;) {
-    if (text.empty()) return std::nullopt;
-    const char open = text.front();
-    const char close = open == '[' ? ']' : open;
-    if (open != '"' && open != '\'' && open != '[') return std::nullopt;
-    const std::size_t end = text.find(close, 1);
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view inside = text.substr(1, end - 1);
-    // A Clipper-compatible preprocessor rewrites brackets around two
-    // apostrophes: such a literal does not show its text.
-    if (open == '[' && std::count(inside.begin(), inside.end(), '\'') > 1) return std::nullopt;
-    decoded += inside;
-    text.remove_prefix(end + 1);
-    if (text.empty()) return decoded;
-    if (!Consume(text, " + ")) return std::nullopt;
-  }
+  return ReadStringLiterals(text);
 }
 
 std::string CheckTranslation(std::string_view bytes) {
@@ -330,6 +314,12 @@ std::string CheckTranslation(std::string_view bytes) {
       return "counting characters: " + broken;
     }
     if (!IsValidUtf8(utf8_output)) return "counting characters: output is not valid UTF-8";
+    if (std::string broken = CheckRoundTrip(utf8, ColumnRule::kCharacters); !broken.empty()) {
+      return "counting characters: " + broken;
+    }
+  }
+  if (std::string broken = CheckRoundTrip(bytes, ColumnRule::kBytes); !broken.empty()) {
+    return broken;
   }
 
   const ConvertResult whole = ConvertBytes(bytes, LineReader::kBufferSize);

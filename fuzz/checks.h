@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/columns.h"
+
 namespace kaplor::fuzz {
 
 // Inputs beyond this are cut: longer ones find nothing new, only slower.
@@ -16,6 +18,11 @@ inline constexpr std::size_t kMaxInput = 1 << 16;
 // A whole conversion of bytes as a layout. Empty when every property holds,
 // otherwise what broke.
 std::string CheckTranslation(std::string_view bytes);
+
+// Layout to code, code imported to a layout, and code again: the same code
+// but where the import cannot keep it. The layout drawn, when asked.
+std::string CheckRoundTrip(std::string_view layout, ColumnRule rule,
+                           std::string* imported = nullptr);
 
 // The tokenizer on bytes as a command tail, and on bytes split at NUL into
 // process arguments.

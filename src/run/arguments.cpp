@@ -48,6 +48,8 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
       run.CheckOption = true;
     } else if (SameIgnoringCase(argument, "--utf8")) {
       run.Utf8Option = true;
+    } else if (SameIgnoringCase(argument, "--import")) {
+      run.ImportOption = true;
     } else {
       error = RunError::kUsage;
     }
@@ -105,7 +107,10 @@ RunError CompleteFileNames(RunState& run) {
   const FileNameParts in = SplitFileName(run.InFileName);
   FileNameParts out = SplitFileName(run.OutFileName);
   if (IsEmpty(in.Base)) return RunError::kUsage;
-  const ShortString in_extension = IsEmpty(in.Extension) ? ShortString("SCN") : in.Extension;
+  // An import reads screen code and writes a layout.
+  const std::string_view code = run.FormatOption ? "FMT" : "PRG";
+  const ShortString in_extension =
+      !IsEmpty(in.Extension) ? in.Extension : ShortString(run.ImportOption ? code : "SCN");
   ShortString out_name;
   if (IsEmpty(out.Base)) {
     // No directory or drive of its own: the input's, as the input has it;
@@ -117,7 +122,7 @@ RunError CompleteFileNames(RunState& run) {
     out_name.Append(out.Base.View());
   }
   const ShortString out_extension =
-      IsEmpty(out.Extension) ? ShortString(run.FormatOption ? "FMT" : "PRG") : out.Extension;
+      !IsEmpty(out.Extension) ? out.Extension : ShortString(run.ImportOption ? "SCN" : code);
 
   run.InFileName = in.Directory;
   run.InFileName.Append(in.Base.View());

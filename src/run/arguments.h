@@ -13,10 +13,11 @@ enum class InfoRequest { kNone, kHelp, kVersion };
 // interpreted.
 InfoRequest FindInfoRequest(const std::vector<std::string>& arguments);
 
-// The arguments that begin with "--" are long options, taken out of the
-// process arguments before the command tail is formed from the rest; an
-// unknown one is a usage error.
-RunError TakeLongOptions(const std::vector<std::string>& arguments, std::vector<std::string>& rest);
+// The arguments that begin with "--" are long options (--check, --utf8,
+// --import, in any case), taken out of the process arguments before the
+// command tail is formed from the rest; an unknown one is a usage error.
+RunError TakeLongOptions(RunState& run, const std::vector<std::string>& arguments,
+                         std::vector<std::string>& rest);
 
 // Names and options from the argument list, then the names completed:
 // kUsage on a third name, a bad option or an input without a base.

@@ -20,7 +20,37 @@ constexpr std::array<std::string_view, 6> kWarningMessages = {
     "warning: comment line without '*' is no comment for dBase III : ",
 };
 
+// Indexed by ImportProblem. The fallbacks say why the line stays code.
+constexpr std::array<std::string_view, 22> kImportMessages = {
+    "",
+    "kept as code: no SAY or GET command",
+    "kept as code: its row or column is no number",
+    "kept as code: it has a clause other than PICTURE",
+    "kept as code: its row was closed by a line before it",
+    "kept as code: its field stands at column 0, with no room for the marker",
+    "kept as code: its cells are taken",
+    "kept as code: its GET comes before a GET placed already",
+    "kept as code: its field name holds white space",
+    "kept as code: its picture holds a double quote",
+    "kept as code: its text holds a NUL or a TAB",
+    "kept as code: its text at column 0 begins with '*'",
+    "kept as code: a SAY of an expression is followed by a GET",
+    "kept as code: its picture would be the 28th that needs a symbol",
+    "kept as code: its layout line would pass 255 characters",
+    "kept as code: its text is empty or blank",
+    "kept as code: no punctuation is free for the command character it needs",
+    "kept as code: its row lies beyond what a layout holds",
+    "a TAB inside a literal becomes blanks in the layout",
+    "the line is longer than 255 characters: the layout cuts it",
+    "no punctuation is free to end this embedded command: it is cut at its ']'",
+    "a Ctrl-Z ends the code: what follows it is not read",
+};
+
 }  // namespace
+
+std::string_view ImportProblemMessage(ImportProblem problem) {
+  return kImportMessages.at(static_cast<std::size_t>(problem));
+}
 
 std::string_view WarningMessage(WarningCode code) {
   return kWarningMessages.at(static_cast<std::size_t>(code));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "translate/diagnostics.h"
+#include "translate/import_problems.h"
 
 namespace kaplor {
 
@@ -38,6 +39,8 @@ inline constexpr std::string_view kDiagnosticSeparator = " - ";
 std::string_view DiagnosticMessage(DiagnosticCode code);
 // A warning's text before its specifics; each begins with "warning: ".
 std::string_view WarningMessage(WarningCode code);
+// What an import says of a line, after "warning: ".
+std::string_view ImportProblemMessage(ImportProblem problem);
 
 }  // namespace kaplor
 

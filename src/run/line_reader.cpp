@@ -19,6 +19,7 @@ bool OnlyBlanks(std::string_view text) {
 void LineReader::Restart() {
   error_ = 0;
   at_end_ = false;
+  bytes_after_end_ = false;
   lost_ = false;
   next_ = filled_ = 0;
 }
@@ -36,28 +37,25 @@ int LineReader::Peek() {
   return static_cast<unsigned char>(buffer_[next_]);
 }
 
-ReadResult LineReader::ReadLine(ShortString& line) {
-  line.Clear();
+template <typename Line, typename Keep>
+ReadResult LineReader::ReadInto(Line& line, Keep keep) {
   lost_ = false;
   if (at_end_) return ReadResult::kEnd;
   int c = Peek();
   if (c < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kEnd;
   if (c == kCtrlZ) {
-    at_end_ = true;
+    ++next_;
+    StopAtCtrlZ();
     return ReadResult::kEnd;
   }
   for (;;) {
-    // Take the run of text up to the next break in one piece; what passes
-    // the line's capacity is dropped by Append.
+    // Take the run of text up to the next break in one piece.
     const char* start = buffer_ + next_;
     const char* stop = buffer_ + filled_;
     const char* at =
         start + FindAnyOf(std::string_view(start, static_cast<std::size_t>(stop - start)), '\r',
                           '\n', kCtrlZ);
-    const std::string_view run(start, static_cast<std::size_t>(at - start));
-    const std::size_t room = static_cast<std::size_t>(line.Capacity() - line.Size());
-    line.Append(run);
-    if (run.size() > room && !lost_) lost_ = !OnlyBlanks(run.substr(room));
+    keep(line, std::string_view(start, static_cast<std::size_t>(at - start)));
     next_ = static_cast<int>(at - buffer_);
     if (at == stop) {
       if (Peek() < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kLine;
@@ -66,7 +64,7 @@ ReadResult LineReader::ReadLine(ShortString& line) {
     const char end = *at;
     ++next_;
     if (end == kCtrlZ) {
-      at_end_ = true;
+      StopAtCtrlZ();
     } else if (end == '\r') {
       c = Peek();
       if (c < 0 && error_ != 0) return ReadResult::kFailed;
@@ -74,6 +72,27 @@ ReadResult LineReader::ReadLine(ShortString& line) {
     }
     return ReadResult::kLine;
   }
+}
+
+void LineReader::StopAtCtrlZ() {
+  at_end_ = true;
+  // Bytes after it are never read: a reader that must say so can.
+  bytes_after_end_ = Peek() >= 0;
+}
+
+ReadResult LineReader::ReadLine(ShortString& line) {
+  line.Clear();
+  return ReadInto(line, [this](ShortString& into, std::string_view run) {
+    // What passes the line's capacity is dropped by Append.
+    const std::size_t room = static_cast<std::size_t>(into.Capacity() - into.Size());
+    into.Append(run);
+    if (run.size() > room && !lost_) lost_ = !OnlyBlanks(run.substr(room));
+  });
+}
+
+ReadResult LineReader::ReadWholeLine(std::string& line) {
+  line.clear();
+  return ReadInto(line, [](std::string& into, std::string_view run) { into.append(run); });
 }
 
 long MemoryInput::ReadSome(char* buffer, int size) {

@@ -8,6 +8,7 @@
 #ifndef KAPLOR_RUN_LINE_READER_H
 #define KAPLOR_RUN_LINE_READER_H
 
+#include <string>
 #include <string_view>
 
 #include "text/short_string.h"
@@ -26,11 +27,15 @@ class LineReader {
   virtual ~LineReader() = default;
 
   [[nodiscard]] ReadResult ReadLine(ShortString& line);
+  // The same, but the line whole, however long: screen code is read so.
+  [[nodiscard]] ReadResult ReadWholeLine(std::string& line);
   // The system's error number after kFailed.
   int Error() const { return error_; }
   // Whether the last line read lost text (more than blanks and tabs) at
   // the 255 limit.
   bool LineLostText() const { return lost_; }
+  // After the end: a Ctrl-Z ended the input with bytes after it.
+  bool BytesAfterEnd() const { return bytes_after_end_; }
 
  protected:
   // Up to size bytes into buffer: the count, 0 at the end, -1 on an error
@@ -44,10 +49,14 @@ class LineReader {
  private:
   // -1 at the end of the input or on a read error.
   int Peek();
+  template <typename Line, typename Keep>
+  ReadResult ReadInto(Line& line, Keep keep);
+  void StopAtCtrlZ();
   bool Fill();
 
   bool at_end_ = false;
   bool lost_ = false;
+  bool bytes_after_end_ = false;
   int next_ = 0;
   int filled_ = 0;
   char buffer_[kBufferSize];

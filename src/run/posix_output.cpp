@@ -82,6 +82,17 @@ bool OutputFile::Create(const std::string& path) {
   return true;
 }
 
+bool OutputFile::CreateNew(const std::string& path, bool& exists) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  exists = fd < 0 && errno == EEXIST;
+  if (fd < 0) return false;
+  fd_ = fd;
+  return true;
+}
+
 bool OutputFile::Close() {
   const bool flushed = Flush();
   if (fd_ >= 0 && ::close(fd_) != 0 && error_ == 0 && errno != EINTR) Fail(errno);

@@ -45,6 +45,9 @@ class OutputFile final : public DescriptorSink {
   ~OutputFile() override;
   // Creates the file, or truncates an existing one.
   [[nodiscard]] bool Create(const std::string& path);
+  // Creates the file only if it does not exist; exists says whether that
+  // was why it failed.
+  [[nodiscard]] bool CreateNew(const std::string& path, bool& exists);
   [[nodiscard]] bool Close();
 };
 

@@ -104,17 +104,35 @@ void CheckReport::ReportWarning(WarningCode code, int column, std::string_view t
   line_.push_back({column, std::move(line)});
 }
 
+namespace {
+
+void WriteLocation(RunState& run, std::int64_t line, std::int64_t column) {
+  TextSink& console = run.Console();
+  console.Write(run.InPath);
+  console.Write(':');
+  WriteRightAligned(console, line, 0);
+  console.Write(':');
+  WriteRightAligned(console, column, 0);
+  console.Write(": ");
+}
+
+}  // namespace
+
+void ImportReport::ReportImportProblem(ImportProblem problem, std::int64_t line, int column) {
+  WriteLocation(run_, line, column);
+  TextSink& console = run_.Console();
+  console.Write("warning: ");
+  console.Write(ImportProblemMessage(problem));
+  console.Write('\n');
+  ++run_.ProblemsReported;
+}
+
 void CheckReport::LineDone() {
   std::stable_sort(line_.begin(), line_.end(),
                    [](const Problem& a, const Problem& b) { return a.Column < b.Column; });
   TextSink& console = run_.Console();
   for (const Problem& problem : line_) {
-    console.Write(run_.InPath);
-    console.Write(':');
-    WriteRightAligned(console, run_.LineNo, 0);
-    console.Write(':');
-    WriteRightAligned(console, problem.Column, 0);
-    console.Write(": ");
+    WriteLocation(run_, run_.LineNo, problem.Column);
     console.Write(problem.Text);
     console.Write('\n');
   }

@@ -8,6 +8,7 @@
 
 #include "run/run_state.h"
 #include "translate/diagnostics.h"
+#include "translate/import_problems.h"
 
 namespace kaplor {
 
@@ -48,6 +49,17 @@ class CheckReport final : public DiagnosticSink {
 
   RunState& run_;
   std::vector<Problem> line_;
+};
+
+// An import's report: "PATH:LINE:COL: warning: TEXT" and an LF for each
+// line of the code that is kept as code or changes on its way.
+class ImportReport final : public ImportProblemSink {
+ public:
+  explicit ImportReport(RunState& run) : run_(run) {}
+  void ReportImportProblem(ImportProblem problem, std::int64_t line, int column) override;
+
+ private:
+  RunState& run_;
 };
 
 }  // namespace kaplor

@@ -13,7 +13,7 @@ struct EndingRow {
 
 // Exit statuses are not the error codes: a DOS run ended 0 whatever
 // happened, a POSIX caller needs to tell the cases apart.
-constexpr std::array<EndingRow, 9> kEndings = {{
+constexpr std::array<EndingRow, 11> kEndings = {{
     {RunOutcome::Kind::kCompleted, RunError::kNone, {0, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kProblemsReported, RunError::kNone, {6, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kStartupFailed, RunError::kUsage, {1, FinalLine::kUsageText, ""}},
@@ -32,6 +32,12 @@ constexpr std::array<EndingRow, 9> kEndings = {{
     {RunOutcome::Kind::kStartupFailed,
      RunError::kInvalidSourceDateEpoch,
      {1, FinalLine::kSourceDateEpoch, "Invalid SOURCE_DATE_EPOCH : "}},
+    {RunOutcome::Kind::kStartupFailed,
+     RunError::kLayoutExists,
+     {4, FinalLine::kOutputName, "Layout exists : "}},
+    {RunOutcome::Kind::kStartupFailed,
+     RunError::kOutputIsScreenCode,
+     {4, FinalLine::kOutputName, "Output would overwrite screen code : "}},
     {RunOutcome::Kind::kFatal, RunError::kNone, {5, FinalLine::kFatalMessage, ""}},
 }};
 

@@ -12,17 +12,22 @@ namespace kaplor {
 
 // The run's ErrorCode: set during start-up only, and only from kNone to
 // another value. Every step that can set it returns it.
-enum class [[nodiscard]] RunError : std::int16_t{
-    kNone = 0,
-    kUsage = 1,
-    kInputNotFound = 2,
-    kOutputNotOpened = 3,
-    kOutputIsInput = 4,
-    // Exit status 4 like kOutputIsInput, with its own final line.
-    kOutputIsLayout = 5,
-    // Exit status 1 like kUsage, with its own final line.
-    kInvalidSourceDateEpoch = 6,
+// clang-format off
+enum class [[nodiscard]] RunError : std::int16_t {
+  kNone = 0,
+  kUsage = 1,
+  kInputNotFound = 2,
+  kOutputNotOpened = 3,
+  kOutputIsInput = 4,
+  // Exit status 4 like kOutputIsInput, with its own final line.
+  kOutputIsLayout = 5,
+  // Exit status 1 like kUsage, with its own final line.
+  kInvalidSourceDateEpoch = 6,
+  // An import only creates: exit status 4 like kOutputIsInput.
+  kLayoutExists = 7,
+  kOutputIsScreenCode = 8,
 };
+// clang-format on
 
 class [[nodiscard]] RunOutcome {
  public:

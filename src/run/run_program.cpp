@@ -9,6 +9,7 @@
 #include "run/report.h"
 #include "run/source_date_epoch.h"
 #include "translate/header.h"
+#include "translate/import_code.h"
 #include "translate/translate_line.h"
 
 namespace kaplor {
@@ -68,9 +69,35 @@ RunError ReadSourceDateEpoch(RunState& run) {
 RunOutcome Convert(RunState& run, TranslationState& translation) {
   if (run.CheckOption) {
     DiscardSink nowhere;
-    return Convert(run, translation, run.InFile, nowhere);
+    return run.ImportOption ? Import(run, run.InFile, nowhere)
+                            : Convert(run, translation, run.InFile, nowhere);
   }
-  return Convert(run, translation, run.InFile, run.OutFile);
+  return run.ImportOption ? Import(run, run.InFile, run.OutFile)
+                          : Convert(run, translation, run.InFile, run.OutFile);
+}
+
+RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
+  if (!run.CheckOption) {
+    ShowProgress(run);
+    if (!run.Console().Flush()) return ConsoleFailure(run);
+  }
+  // The code is read whole: its commands are placed knowing each other.
+  ImportInput code;
+  code.Columns = run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes;
+  std::string line;
+  for (;;) {
+    const ReadResult read = input.ReadWholeLine(line);
+    if (read == ReadResult::kEnd) break;
+    if (read == ReadResult::kFailed) {
+      return FileFailure("Can't read input : ", run.InFileName.View(), input.Error());
+    }
+    code.Lines.push_back(line);
+  }
+  code.EndedBeforeTheEnd = input.BytesAfterEnd();
+  ImportReport report(run);
+  ImportScreenCode(code, output, report);
+  if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
+  return run.ProblemsReported > 0 ? RunOutcome::ProblemsReported() : RunOutcome::Completed();
 }
 
 RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& input,

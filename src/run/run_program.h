@@ -22,6 +22,8 @@ RunOutcome Convert(RunState& run, TranslationState& translation);
 // The conversion itself, from any line source to any sink.
 RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& input,
                    TextSink& output);
+// The import: screen code from input, a layout to output.
+RunOutcome Import(RunState& run, LineReader& input, TextSink& output);
 // Closes what is open (unless the run failed fatally) and prints the final
 // line of the outcome; returns the outcome the run ends with.
 RunOutcome Finish(RunState& run, RunOutcome outcome);

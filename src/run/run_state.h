@@ -51,6 +51,8 @@ struct RunState {
   bool CheckOption = false;
   // --utf8: the layout is UTF-8, its columns count characters.
   bool Utf8Option = false;
+  // --import: the input is screen code, the output a new layout.
+  bool ImportOption = false;
   ShortString InFileName;
   // The input as opened on the file system, as a check names it.
   std::string InPath;

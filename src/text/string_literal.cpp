@@ -59,4 +59,29 @@ void WriteStringLiteral(TextSink& out, std::string_view text) {
   } while (!text.empty());
 }
 
+std::optional<std::string> ReadStringLiterals(std::string_view code) {
+  const auto skip_blanks = [&] {
+    while (!code.empty() && (code.front() == ' ' || code.front() == '\t')) code.remove_prefix(1);
+  };
+  std::string text;
+  skip_blanks();
+  for (;;) {
+    if (code.empty()) return std::nullopt;
+    const char open = code.front();
+    const char close = open == '[' ? ']' : open;
+    if (open != '"' && open != '\'' && open != '[') return std::nullopt;
+    const std::size_t end = code.find(close, 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view inside = code.substr(1, end - 1);
+    if (open == '[' && std::count(inside.begin(), inside.end(), '\'') > 1) return std::nullopt;
+    text += inside;
+    code.remove_prefix(end + 1);
+    skip_blanks();
+    if (code.empty()) return text;
+    if (code.front() != '+') return std::nullopt;
+    code.remove_prefix(1);
+    skip_blanks();
+  }
+}
+
 }  // namespace kaplor

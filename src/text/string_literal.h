@@ -6,6 +6,8 @@
 #ifndef KAPLOR_TEXT_STRING_LITERAL_H
 #define KAPLOR_TEXT_STRING_LITERAL_H
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "text/text_sink.h"
@@ -13,6 +15,12 @@
 namespace kaplor {
 
 void WriteStringLiteral(TextSink& out, std::string_view text);
+
+// The text of code that is one string literal, or several joined by '+'
+// (blanks around them allowed), in any of the three delimiters; nothing for
+// any other code. Brackets around two apostrophes or more do not count: a
+// Clipper-compatible preprocessor would not show their text.
+std::optional<std::string> ReadStringLiterals(std::string_view code);
 
 }  // namespace kaplor
 

@@ -1,0 +1,153 @@
+#include "translate/import_code.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "translate/layout_placer.h"
+#include "translate/layout_writer.h"
+#include "translate/screen_command.h"
+
+namespace kaplor {
+namespace {
+
+struct Problem {
+  ImportProblem What;
+  std::int64_t Line;
+  int Column;
+};
+
+class CollectedProblems final : public ImportProblemSink {
+ public:
+  void ReportImportProblem(ImportProblem what, std::int64_t line, int column) override {
+    problems.push_back({what, line, column});
+  }
+  std::vector<Problem> problems;
+};
+
+bool Ends(std::string_view text, char c) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return !text.empty() && text.back() == c;
+}
+
+// The code as commands: an '@' line that ends in ';' continues on the
+// next, so its physical lines make one command.
+std::vector<CodeCommand> ReadCommands(const ImportInput& input) {
+  std::vector<CodeCommand> commands;
+  const std::vector<std::string>& lines = input.Lines;
+  std::size_t i = !lines.empty() && IsHeaderLine(lines.front()) ? 1 : 0;
+  while (i < lines.size()) {
+    CodeCommand command;
+    command.Line = static_cast<std::int64_t>(i) + 1;
+    command.Physical.push_back(lines[i]);
+    ++i;
+    const std::string& first = command.Physical.front();
+    if (BeginsWithAt(first)) {
+      const std::size_t at = first.find('@');
+      command.Column =
+          static_cast<int>(ColumnsOf(std::string_view(first).substr(0, at), input.Columns)) + 1;
+      std::string logical = first;
+      while (Ends(logical, ';') && i < lines.size()) {
+        logical.erase(logical.rfind(';'));
+        logical += ' ';
+        logical += lines[i];
+        command.Physical.push_back(lines[i]);
+        ++i;
+      }
+      command.Command = ReadScreenCommand(logical, input.Columns);
+    }
+    commands.push_back(std::move(command));
+  }
+  return commands;
+}
+
+void Place(PlacerState& state, const std::vector<CodeCommand>& commands) {
+  std::vector<CodeCommand> run;
+  for (const CodeCommand& command : commands) {
+    const ScreenCommand& screen = command.Command;
+    if (screen.IsScreenCommand && screen.Problem == ImportProblem::kNone) {
+      run.push_back(command);
+      continue;
+    }
+    PlaceCommands(state, run);
+    run.clear();
+    if (screen.IsScreenCommand) {
+      // Drawn other than the layout can: its line as it is.
+      PlaceCommands(state, {command});
+    } else {
+      AddCopiedLine(state, command);
+    }
+  }
+  PlaceCommands(state, run);
+  CloseRows(state);
+}
+
+}  // namespace
+
+bool IsHeaderLine(std::string_view line) {
+  constexpr std::string_view kOpen = " [KAPLOR ";
+  if (line.substr(0, 2) != "* ") return false;
+  const std::size_t open = line.find(kOpen);
+  if (open == std::string_view::npos || open <= 2) return false;
+  const std::string_view stamp = line.substr(open + kOpen.size());
+  // yyyy-mm-dd hh:mm], the year with all its digits.
+  const std::size_t dash = stamp.find('-');
+  if (dash == std::string_view::npos || dash == 0 || stamp.size() != dash + 13) return false;
+  const std::string_view form = "-dd-dd dd:dd]";
+  for (std::size_t i = 0; i < stamp.size(); ++i) {
+    const char c = stamp[i];
+    const char want = i < dash ? 'd' : form[i - dash];
+    if (want == 'd' ? !(c >= '0' && c <= '9') : c != want) return false;
+  }
+  return true;
+}
+
+void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink& problems) {
+  const std::vector<CodeCommand> commands = ReadCommands(input);
+  // A command character that no free punctuation can take makes the
+  // commands that need it fall back, which can change what is free: a few
+  // rounds settle it.
+  std::array<bool, 256> unchangeable{};
+  PlacerState state;
+  CollectedProblems collected;
+  CommandCharChoice choice;
+  for (int round = 0; round < 4; ++round) {
+    state = PlacerState();
+    state.Columns = input.Columns;
+    state.Unchangeable = unchangeable;
+    collected.problems.clear();
+    state.Problems = &collected;
+    Place(state, commands);
+    choice = ChooseCommandChars(state);
+    bool more = false;
+    for (std::size_t c = 0; c < unchangeable.size(); ++c) {
+      if (choice.Stuck[c] && !unchangeable[c]) {
+        unchangeable[c] = true;
+        more = true;
+      }
+    }
+    if (!more) break;
+  }
+  if (choice.Stuck[static_cast<unsigned char>(kDefaultCommandChars[EmbedCloseChar])]) {
+    for (const LayoutLine& line : state.Body) {
+      if (line.LineKind == LayoutLine::Kind::kEmbedded &&
+          line.Text.find(kDefaultCommandChars[EmbedCloseChar]) != std::string::npos) {
+        collected.ReportImportProblem(ImportProblem::kEmbeddedCloseChar, line.CodeLine, 1);
+      }
+    }
+  }
+  if (input.EndedBeforeTheEnd) {
+    collected.ReportImportProblem(
+        ImportProblem::kCtrlZBeforeEnd,
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(input.Lines.size())), 1);
+  }
+  WriteLayout(state, choice, out);
+  std::stable_sort(collected.problems.begin(), collected.problems.end(),
+                   [](const Problem& a, const Problem& b) {
+                     return std::tie(a.Line, a.Column) < std::tie(b.Line, b.Column);
+                   });
+  for (const Problem& problem : collected.problems) {
+    problems.ReportImportProblem(problem.What, problem.Line, problem.Column);
+  }
+}
+
+}  // namespace kaplor

@@ -1,0 +1,35 @@
+// Screen code back into a layout: the import pipeline, beside the
+// translation. Its lines are read as commands (screen_command.h), placed
+// into rows (layout_placer.h) and written as a layout (layout_writer.h)
+// that the translation turns back into code drawing the same screen.
+#ifndef KAPLOR_TRANSLATE_IMPORT_CODE_H
+#define KAPLOR_TRANSLATE_IMPORT_CODE_H
+
+#include <string>
+#include <vector>
+
+#include "text/columns.h"
+#include "text/text_sink.h"
+#include "translate/import_problems.h"
+
+namespace kaplor {
+
+struct ImportInput {
+  // The code's physical lines, whole, without their line breaks.
+  std::vector<std::string> Lines;
+  // A Ctrl-Z ended the code with more after it.
+  bool EndedBeforeTheEnd = false;
+  ColumnRule Columns = ColumnRule::kBytes;
+};
+
+// Writes the layout to out and reports every problem, in the order of the
+// code's lines.
+void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink& problems);
+
+// Whether line is the header comment the translation writes:
+// "* NAME [KAPLOR yyyy-mm-dd hh:mm]".
+bool IsHeaderLine(std::string_view line);
+
+}  // namespace kaplor
+
+#endif

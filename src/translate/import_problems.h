@@ -1,0 +1,47 @@
+// What the import finds it cannot draw exactly, or must say. Each problem
+// is reported with the code's line and the column where its command starts;
+// the run driver words them.
+#ifndef KAPLOR_TRANSLATE_IMPORT_PROBLEMS_H
+#define KAPLOR_TRANSLATE_IMPORT_PROBLEMS_H
+
+#include <cstdint>
+
+namespace kaplor {
+
+enum class ImportProblem : int {
+  kNone = 0,
+  // An '@' command the layout cannot draw: kept as an embedded command.
+  kNotSayOrGet,
+  kRowOrColumnNotANumber,
+  kOtherClause,
+  kRowClosed,
+  kFieldAtColumnZero,
+  kCellsTaken,
+  kGetOutOfOrder,
+  kNameHoldsWhiteSpace,
+  kPictureHoldsQuote,
+  kTextHoldsNulOrTab,
+  kTextBeginsWithStar,
+  kSayExpressionThenGet,
+  kTooManySymbols,
+  kLineTooLong,
+  kTextEmpty,
+  kNoFreeCommandChar,
+  kRowTooFar,
+  // Other lines.
+  kTabInLiteral,
+  kCopiedLineTooLong,
+  kEmbeddedCloseChar,
+  kCtrlZBeforeEnd,
+};
+
+class ImportProblemSink {
+ public:
+  virtual ~ImportProblemSink() = default;
+  // line: of the code, from 1; column: 1-based, where the command starts.
+  virtual void ReportImportProblem(ImportProblem problem, std::int64_t line, int column) = 0;
+};
+
+}  // namespace kaplor
+
+#endif

@@ -1,0 +1,300 @@
+#include "translate/layout_placer.h"
+
+#include <algorithm>
+
+#include "text/char_class.h"
+
+namespace kaplor {
+namespace {
+
+// Rows beyond this are not drawn: a layout of that many lines is no
+// screen, and writing its empty rows would take without bound.
+constexpr std::int64_t kLastRow = 99999;
+constexpr std::size_t kLineLimit = 255;
+
+// Where the commands still to be placed stand at least: the cells of their
+// texts, and of their fields' markers and names.
+struct Footprint {
+  std::int64_t Start;
+  std::int64_t End;
+  std::size_t Index;  // of the command in its run
+};
+using Footprints = std::map<std::int64_t, std::vector<Footprint>>;
+
+bool Overlaps(const std::vector<PlacedItem>& row, std::int64_t start, std::int64_t end) {
+  for (const PlacedItem& item : row) {
+    if (start < item.End && item.Start < end) return true;
+  }
+  return false;
+}
+
+// Whether a later command (after index) stands in the cells.
+bool Reserved(const Footprints& others, std::int64_t row, std::size_t index, std::int64_t start,
+              std::int64_t end) {
+  const auto found = others.find(row);
+  if (found == others.end()) return false;
+  for (const Footprint& footprint : found->second) {
+    if (footprint.Index > index && start < footprint.End && footprint.Start < end) return true;
+  }
+  return false;
+}
+
+std::int64_t Width(const PlacerState& state, std::string_view text) {
+  return ColumnsOf(text, state.Columns);
+}
+
+// The bytes the row's layout line takes: its items and the blanks between.
+std::size_t RowBytes(const PlacerState& state, const std::vector<PlacedItem>& row) {
+  std::size_t bytes = 0;
+  std::int64_t cells = 0;
+  std::int64_t end = 0;
+  for (const PlacedItem& item : row) {
+    const ScreenItem& it = item.Item;
+    std::size_t item_bytes = it.Text.size();
+    std::int64_t item_cells = Width(state, it.Text);
+    if (it.ItemKind != ScreenItem::Kind::kText) {
+      // The marker, and the clause: '!' and the quoted picture, '!' and a
+      // letter, or '!' and the blank.
+      item_bytes += 1;
+      item_cells += 1;
+      switch (item.Clause) {
+        case ClauseForm::kNone:
+          break;
+        case ClauseForm::kInline:
+          item_bytes += 3 + it.Picture.size();
+          item_cells += 3 + Width(state, it.Picture);
+          break;
+        case ClauseForm::kLetter:
+        case ClauseForm::kBlankSymbol:
+          item_bytes += 2;
+          item_cells += 2;
+          break;
+      }
+    }
+    bytes += item_bytes;
+    cells += item_cells;
+    end = std::max(end, item.Start + item_cells);
+  }
+  return bytes + static_cast<std::size_t>(end - cells);
+}
+
+bool HoldsWhite(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\0' || IsWhite(c); });
+}
+
+bool OnlyBlanks(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+struct Trial {
+  std::vector<PlacedItem> Row;
+  std::optional<std::pair<std::int64_t, std::int64_t>> LastGet;
+  std::vector<std::string> Letters;
+  std::optional<std::string> BlankSymbol;
+};
+
+ImportProblem PlaceText(const PlacerState& state, Trial& trial, const ScreenItem& item) {
+  const std::string_view text = item.Text;
+  if (OnlyBlanks(text)) return ImportProblem::kTextEmpty;
+  if (text.find('\0') != std::string_view::npos || text.find('\t') != std::string_view::npos) {
+    return ImportProblem::kTextHoldsNulOrTab;
+  }
+  if (item.Col == 0 && text.front() == '*') return ImportProblem::kTextBeginsWithStar;
+  for (char c : text) {
+    if ((c == '<' || c == '>') && state.Unchangeable[static_cast<unsigned char>(c)]) {
+      return ImportProblem::kNoFreeCommandChar;
+    }
+  }
+  const unsigned char first = static_cast<unsigned char>(text.front());
+  if (item.Col == 0 && (first == '[' || first == '!' || first == '/') &&
+      state.Unchangeable[first]) {
+    return ImportProblem::kNoFreeCommandChar;
+  }
+  PlacedItem placed;
+  placed.Start = item.Col;
+  placed.End = item.Col + Width(state, text);
+  placed.Item = item;
+  if (Overlaps(trial.Row, placed.Start, placed.End)) return ImportProblem::kCellsTaken;
+  trial.Row.push_back(placed);
+  return ImportProblem::kNone;
+}
+
+ImportProblem PlaceField(const PlacerState& state, Trial& trial, const ScreenItem& item,
+                         std::int64_t row, const Footprints& others, std::size_t index) {
+  if (item.Col == 0) return ImportProblem::kFieldAtColumnZero;
+  if (HoldsWhite(item.Text)) return ImportProblem::kNameHoldsWhiteSpace;
+  if (item.Text.find('!') != std::string::npos && state.Unchangeable['!']) {
+    return ImportProblem::kNoFreeCommandChar;
+  }
+  if (item.HasPicture && (item.Picture.find('"') != std::string::npos ||
+                          item.Picture.find('\0') != std::string::npos)) {
+    return ImportProblem::kPictureHoldsQuote;
+  }
+  if (item.ItemKind == ScreenItem::Kind::kGetField) {
+    const std::pair<std::int64_t, std::int64_t> at = {row, item.Col};
+    if (trial.LastGet && at <= *trial.LastGet) return ImportProblem::kGetOutOfOrder;
+    trial.LastGet = at;
+  }
+  PlacedItem placed;
+  placed.Start = item.Col - 1;
+  placed.Item = item;
+  const std::int64_t name_end = item.Col + Width(state, item.Text);
+  if (Overlaps(trial.Row, placed.Start, name_end)) return ImportProblem::kCellsTaken;
+  const auto free = [&](std::int64_t start, std::int64_t end) {
+    return !Overlaps(trial.Row, start, end) && !Reserved(others, row, index, start, end);
+  };
+  const auto fits = [&](ClauseForm clause, std::int64_t end) {
+    placed.Clause = clause;
+    placed.End = end;
+    std::vector<PlacedItem> with = trial.Row;
+    with.push_back(placed);
+    return RowBytes(state, with) <= kLineLimit;
+  };
+  if (!item.HasPicture) {
+    // The name ends at a blank cell (or the end of the line), kept free.
+    if (!free(name_end, name_end + 1)) return ImportProblem::kCellsTaken;
+    placed.End = name_end + 1;
+    trial.Row.push_back(placed);
+    return ImportProblem::kNone;
+  }
+  const std::int64_t inline_end = name_end + 3 + Width(state, item.Picture);
+  if (free(name_end, inline_end) && fits(ClauseForm::kInline, inline_end)) {
+    trial.Row.push_back(placed);
+    return ImportProblem::kNone;
+  }
+  // A symbol takes two cells: the picture character and a letter, or the
+  // blank of the blank symbol; its definition, "!a \"PICT\"", one line.
+  if (!free(name_end, name_end + 2)) return ImportProblem::kCellsTaken;
+  if (item.Picture.size() + 5 > kLineLimit) return ImportProblem::kLineTooLong;
+  const auto letter = std::find(trial.Letters.begin(), trial.Letters.end(), item.Picture);
+  if (letter != trial.Letters.end() || trial.Letters.size() < 26) {
+    if (letter == trial.Letters.end()) trial.Letters.push_back(item.Picture);
+    const std::size_t number = static_cast<std::size_t>(
+        std::find(trial.Letters.begin(), trial.Letters.end(), item.Picture) -
+        trial.Letters.begin());
+    placed.Letter = static_cast<char>('a' + number);
+    placed.Clause = ClauseForm::kLetter;
+    placed.End = name_end + 2;
+    trial.Row.push_back(placed);
+    return ImportProblem::kNone;
+  }
+  if (!trial.BlankSymbol || *trial.BlankSymbol == item.Picture) {
+    trial.BlankSymbol = item.Picture;
+    placed.Clause = ClauseForm::kBlankSymbol;
+    placed.End = name_end + 2;
+    trial.Row.push_back(placed);
+    return ImportProblem::kNone;
+  }
+  return ImportProblem::kTooManySymbols;
+}
+
+ImportProblem TryPlace(PlacerState& state, const CodeCommand& code, const Footprints& others,
+                       std::size_t index) {
+  const ScreenCommand& command = code.Command;
+  if (command.Problem != ImportProblem::kNone) return command.Problem;
+  if (command.Row < state.FirstOpenRow) return ImportProblem::kRowClosed;
+  if (command.Row > kLastRow) return ImportProblem::kRowTooFar;
+  Trial trial;
+  const auto open = state.Open.find(command.Row);
+  if (open != state.Open.end()) trial.Row = open->second;
+  trial.LastGet = state.LastGet;
+  trial.Letters = state.Letters;
+  trial.BlankSymbol = state.BlankSymbol;
+  for (const ScreenItem& item : command.Items) {
+    const ImportProblem problem = item.ItemKind == ScreenItem::Kind::kText
+                                      ? PlaceText(state, trial, item)
+                                      : PlaceField(state, trial, item, command.Row, others, index);
+    if (problem != ImportProblem::kNone) return problem;
+  }
+  if (RowBytes(state, trial.Row) > kLineLimit) return ImportProblem::kLineTooLong;
+  std::sort(trial.Row.begin(), trial.Row.end(),
+            [](const PlacedItem& a, const PlacedItem& b) { return a.Start < b.Start; });
+  state.Open[command.Row] = std::move(trial.Row);
+  state.LastGet = trial.LastGet;
+  state.Letters = std::move(trial.Letters);
+  state.BlankSymbol = std::move(trial.BlankSymbol);
+  return ImportProblem::kNone;
+}
+
+// A TAB inside a string literal of code that is copied: the layout's
+// reader turns it into blanks.
+bool TabInLiteral(std::string_view code) {
+  char quote = 0;
+  for (char c : code) {
+    if (quote != 0) {
+      if (c == '\t') return true;
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    }
+  }
+  return false;
+}
+
+void Copy(PlacerState& state, LayoutLine::Kind kind, const std::string& text, std::int64_t line,
+          int column) {
+  LayoutLine copied;
+  copied.LineKind = kind;
+  copied.Text = text;
+  copied.CodeLine = line;
+  // The embedded command's opening character takes one more.
+  const std::size_t length = text.size() + (kind == LayoutLine::Kind::kEmbedded ? 1 : 0);
+  if (length > kLineLimit) {
+    state.Problems->ReportImportProblem(ImportProblem::kCopiedLineTooLong, line, column);
+  }
+  if (TabInLiteral(text))
+    state.Problems->ReportImportProblem(ImportProblem::kTabInLiteral, line, column);
+  state.Body.push_back(std::move(copied));
+}
+
+void FallBack(PlacerState& state, const CodeCommand& code, ImportProblem problem) {
+  state.Problems->ReportImportProblem(problem, code.Line, code.Column);
+  CloseRows(state);
+  for (std::size_t i = 0; i < code.Physical.size(); ++i) {
+    Copy(state, LayoutLine::Kind::kEmbedded, code.Physical[i],
+         code.Line + static_cast<std::int64_t>(i), code.Column);
+  }
+}
+
+}  // namespace
+
+void CloseRows(PlacerState& state) {
+  if (state.Open.empty()) return;
+  const std::int64_t last = state.Open.rbegin()->first;
+  for (std::int64_t row = state.FirstOpenRow; row <= last; ++row) {
+    LayoutLine line;
+    const auto open = state.Open.find(row);
+    if (open != state.Open.end()) line.Items = std::move(open->second);
+    state.Body.push_back(std::move(line));
+  }
+  state.FirstOpenRow = last + 1;
+  state.Open.clear();
+}
+
+void AddCopiedLine(PlacerState& state, const CodeCommand& line) {
+  CloseRows(state);
+  const std::string& text = line.Physical.front();
+  Copy(state,
+       !text.empty() && text.front() == '*' ? LayoutLine::Kind::kComment
+                                            : LayoutLine::Kind::kEmbedded,
+       text, line.Line, line.Column);
+}
+
+void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands) {
+  Footprints others;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const ScreenCommand& command = commands[i].Command;
+    if (command.Problem != ImportProblem::kNone) continue;
+    for (const ScreenItem& item : command.Items) {
+      const bool text = item.ItemKind == ScreenItem::Kind::kText;
+      const std::int64_t start = text ? item.Col : item.Col - 1;
+      others[command.Row].push_back({start, item.Col + Width(state, item.Text), i});
+    }
+  }
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const ImportProblem problem = TryPlace(state, commands[i], others, i);
+    if (problem != ImportProblem::kNone) FallBack(state, commands[i], problem);
+  }
+}
+
+}  // namespace kaplor

@@ -1,0 +1,80 @@
+// Placing screen commands into the rows of a layout, the import's middle
+// step: text at its column, a field's marker one column left of its name,
+// its picture inline, by a symbol letter or by the blank symbol, as room
+// allows. Commands fill the rows in any order until a line that is no
+// screen command closes them; what the layout cannot draw exactly stays
+// the code line it was, as an embedded command.
+#ifndef KAPLOR_TRANSLATE_LAYOUT_PLACER_H
+#define KAPLOR_TRANSLATE_LAYOUT_PLACER_H
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/columns.h"
+#include "translate/import_problems.h"
+#include "translate/screen_command.h"
+
+namespace kaplor {
+
+// A field's picture clause in the layout.
+enum class ClauseForm { kNone, kInline, kLetter, kBlankSymbol };
+
+struct PlacedItem {
+  std::int64_t Start = 0;  // the first cell: of the text, or of the marker
+  std::int64_t End = 0;    // one past the last cell taken
+  ScreenItem Item;
+  ClauseForm Clause = ClauseForm::kNone;
+  char Letter = 0;  // for kLetter
+};
+
+// One line of the layout body.
+struct LayoutLine {
+  enum class Kind { kRow, kComment, kEmbedded };
+  Kind LineKind = Kind::kRow;
+  std::vector<PlacedItem> Items;  // kRow, by column
+  std::string Text;               // kComment and kEmbedded, as in the code
+  std::int64_t CodeLine = 0;      // kComment and kEmbedded: where it was
+};
+
+// One command of the code and where it came from.
+struct CodeCommand {
+  std::int64_t Line = 0;  // of its first physical line
+  int Column = 1;         // 1-based, where it starts
+  std::vector<std::string> Physical;
+  ScreenCommand Command;
+};
+
+struct PlacerState {
+  ColumnRule Columns = ColumnRule::kBytes;
+  // Characters that no command character can take: a command whose text
+  // or name needs a change of one of them falls back.
+  std::array<bool, 256> Unchangeable{};
+
+  std::vector<LayoutLine> Body;
+  // Rows below FirstOpenRow are written; Open holds the rows being filled.
+  std::int64_t FirstOpenRow = 0;
+  std::map<std::int64_t, std::vector<PlacedItem>> Open;
+  // The last GET placed, by row and column: READ visits in code order.
+  std::optional<std::pair<std::int64_t, std::int64_t>> LastGet;
+  // Pictures by symbol: 'A' to 'Z', then the blank symbol.
+  std::vector<std::string> Letters;
+  std::optional<std::string> BlankSymbol;
+
+  ImportProblemSink* Problems = nullptr;
+};
+
+// Places the screen commands of a run of code lines that holds no other
+// line, each taking the others' places into account.
+void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands);
+// A line that is no screen command: closes the rows and follows them.
+void AddCopiedLine(PlacerState& state, const CodeCommand& line);
+// Writes out the rows still open.
+void CloseRows(PlacerState& state);
+
+}  // namespace kaplor
+
+#endif

@@ -1,0 +1,33 @@
+// The import's last step: the command characters the layout needs, and its
+// lines. Text that would read back as something else (a '<' or '>' in
+// text; '[', '!' or '/' where a screen line begins; a field name holding
+// the picture character; a ']' in an embedded command) moves the command
+// character concerned to punctuation the layout does not use otherwise.
+#ifndef KAPLOR_TRANSLATE_LAYOUT_WRITER_H
+#define KAPLOR_TRANSLATE_LAYOUT_WRITER_H
+
+#include <array>
+
+#include "text/text_sink.h"
+#include "translate/layout_placer.h"
+#include "translate/translation_state.h"
+
+namespace kaplor {
+
+struct CommandCharChoice {
+  std::array<char, kCommandRoles> Chars = kDefaultCommandChars;
+  // The default characters that needed a change no free character could
+  // take: the commands that need them must fall back.
+  std::array<bool, 256> Stuck{};
+  bool AnyStuck = false;
+};
+
+CommandCharChoice ChooseCommandChars(const PlacerState& state);
+
+// The changes, the symbol definitions, then the body, each line ending in
+// CR LF.
+void WriteLayout(const PlacerState& state, const CommandCharChoice& choice, TextSink& out);
+
+}  // namespace kaplor
+
+#endif
