@@ -147,6 +147,22 @@ TEST(Compile, CleanLayoutsGiveCodeThatCompiles) {
         testkit::RunCommand(dir.Path(), {*harbour, "-s", "-q", "-w0", "screen.prg"});
     EXPECT_EQ(result.status, 0) << FailingLines(generated.code, result.errors + result.console);
   }
+  // Hand-written code for the import, and the code its layout gives.
+  for (const auto& entry : fs::directory_iterator(KAPLOR_GOLDEN_DIR)) {
+    if (entry.path().filename().string().rfind("import_", 0) != 0) continue;
+    for (const auto& code : fs::directory_iterator(entry.path() / "in")) {
+      SCOPED_TRACE(code.path().string());
+      const std::string original = testkit::ReadFileBytes(code.path());
+      const std::string layout = testkit::ReadFileBytes(entry.path() / "expected" /
+                                                        (code.path().stem().string() + ".SCN"));
+      for (const std::string& source : {original, Generate(layout, ColumnRule::kBytes).code}) {
+        dir.WriteFile("screen.prg", source);
+        const auto result =
+            testkit::RunCommand(dir.Path(), {*harbour, "-s", "-q", "-w0", "screen.prg"});
+        EXPECT_EQ(result.status, 0) << FailingLines(source, result.errors + result.console);
+      }
+    }
+  }
   // Most generated layouts are clean: a check that warned about everything
   // would pass this test and help nobody.
   EXPECT_GE(generated_clean, 240) << clean << " of " << all << " layouts clean";
