@@ -31,29 +31,38 @@ copy_both() {
   cat "$work/${1^^}.PRG" >"$work/copy.out"
 }
 
-peak_kib() { /usr/bin/time -f %M "$kaplor" "$@" 2>&1 >/dev/null | tail -n 1; }
+# kaplor itself; --check exits 6 when it reports, which is no failure here.
+run_kaplor() { "$kaplor" "$@" || [ $? -eq 6 ]; }
 
-printf '%-22s %9s %9s %10s %8s %9s\n' layout "input MB" "kaplor s" "copy s" ratio "peak KiB"
+peak_kib() { /usr/bin/time -f %M "$kaplor" "$@" 2>&1 >/dev/null | grep -E '^[0-9]+$' | tail -n 1; }
+
+printf '%-30s %9s %9s %10s %8s %9s\n' layout "input MB" "kaplor s" "copy s" ratio "peak KiB"
 measure() {
   local name=$1 kind=$2 bytes=$3
-  "$build/bench/make_layout" "$kind" "$bytes" "$work/$name.scn"
+  shift 3
+  # Options, such as --check or --utf8, for kaplor; the copy stays the same.
+  local options=("$@") label=$name
+  [ ${#options[@]} -gt 0 ] && label="$name ${options[*]}"
+  [ -f "$work/$name.scn" ] || "$build/bench/make_layout" "$kind" "$bytes" "$work/$name.scn"
   cd "$work"
   # Interleaved, so that a busy moment of the machine hits both alike.
   local k c
-  "$kaplor" "$name" >/dev/null
+  run_kaplor "${options[@]}" "$name" >/dev/null
+  # The copy needs an output; --check writes none.
+  [ -f "${name^^}.PRG" ] || "$kaplor" "$name" >/dev/null
   : >"$work/k.times"
   : >"$work/c.times"
   for _ in $(seq "$RUNS"); do
-    seconds "$kaplor" "$name" >>"$work/k.times"
+    seconds run_kaplor "${options[@]}" "$name" >>"$work/k.times"
     seconds copy_both "$name" >>"$work/c.times"
   done
   k=$(median <"$work/k.times")
   c=$(median <"$work/c.times")
   local peak=n/a
-  [ -x /usr/bin/time ] && peak=$(peak_kib "$name")
+  [ -x /usr/bin/time ] && peak=$(peak_kib "${options[@]}" "$name")
   cd - >/dev/null
-  awk -v n="$name" -v b="$bytes" -v k="$k" -v c="$c" -v p="$peak" \
-    'BEGIN { printf "%-22s %9.1f %9.3f %10.3f %8.2f %9s\n", n, b / 1e6, k, c, k / c, p }'
+  awk -v n="$label" -v b="$bytes" -v k="$k" -v c="$c" -v p="$peak" \
+    'BEGIN { printf "%-30s %9.1f %9.3f %10.3f %8.2f %9s\n", n, b / 1e6, k, c, k / c, p }'
   # Seconds per input megabyte, for the long-against-short comparison.
   awk -v k="$k" -v b="$bytes" 'BEGIN { printf "%.6f\n", k / (b / 1e6) }' >"$work/$name.per_mb"
 }
@@ -62,6 +71,8 @@ measure realistic_5mb realistic 5000000
 measure realistic_50mb realistic 50000000
 measure long_lines long 20000000
 measure short_lines short 20000000
+measure realistic_50mb realistic 50000000 --check
+measure realistic_50mb realistic 50000000 --utf8
 awk -v l="$(cat "$work/long_lines.per_mb")" -v s="$(cat "$work/short_lines.per_mb")" \
   'BEGIN { printf "long lines per byte against short lines: %.2f times\n", l / s }'
 
@@ -74,6 +85,15 @@ if command -v valgrind >/dev/null 2>&1; then
   awk -v size="$(stat -c %s "$work/callgrind.scn")" '/refs:/ { gsub(",", "", $NF);
     printf "instructions per input byte (callgrind, realistic): %.1f\n", $NF / size }' \
     "$work/callgrind.log"
+  for option in --check --utf8; do
+    cd "$work"
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$kaplor" "$option" \
+      callgrind >/dev/null 2>"$work/callgrind.log" || true
+    cd - >/dev/null
+    awk -v size="$(stat -c %s "$work/callgrind.scn")" -v o="$option" '/refs:/ { gsub(",", "", $NF);
+      printf "instructions per input byte (callgrind, realistic %s): %.1f\n", o, $NF / size }' \
+      "$work/callgrind.log"
+  done
 else
   echo "instructions per input byte: valgrind not installed"
 fi

@@ -40,6 +40,7 @@ int LineReader::Peek() {
 template <typename Line, typename Keep>
 ReadResult LineReader::ReadInto(Line& line, Keep keep) {
   lost_ = false;
+  tab_ = false;
   if (at_end_) return ReadResult::kEnd;
   int c = Peek();
   if (c < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kEnd;
@@ -49,15 +50,20 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
     return ReadResult::kEnd;
   }
   for (;;) {
-    // Take the run of text up to the next break in one piece.
+    // Take the run of text up to the next break, or tab, in one piece:
+    // noting the tabs on the way spares the engine a search for them.
     const char* start = buffer_ + next_;
     const char* stop = buffer_ + filled_;
     const char* at =
-        start + FindAnyOf(std::string_view(start, static_cast<std::size_t>(stop - start)), '\r',
-                          '\n', kCtrlZ);
+        start + breaks_.Find(std::string_view(start, static_cast<std::size_t>(stop - start)));
+    const bool tab = at != stop && *at == '\t';
+    if (tab) {
+      tab_ = true;
+      ++at;
+    }
     keep(line, std::string_view(start, static_cast<std::size_t>(at - start)));
     next_ = static_cast<int>(at - buffer_);
-    if (at == stop) {
+    if (at == stop || tab) {
       if (Peek() < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kLine;
       continue;
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/find_bytes.h"
 #include "text/short_string.h"
 
 namespace kaplor {
@@ -34,6 +35,8 @@ class LineReader {
   // Whether the last line read lost text (more than blanks and tabs) at
   // the 255 limit.
   bool LineLostText() const { return lost_; }
+  // Whether the last line read held a tab (also in a part cut off).
+  bool LineHoldsTab() const { return tab_; }
   // After the end: a Ctrl-Z ended the input with bytes after it.
   bool BytesAfterEnd() const { return bytes_after_end_; }
 
@@ -56,6 +59,9 @@ class LineReader {
 
   bool at_end_ = false;
   bool lost_ = false;
+  bool tab_ = false;
+  // Line breaks, Ctrl-Z, and the tab that the line is noted for.
+  const ByteFinder breaks_{'\r', '\n', '\x1a', '\t'};
   bool bytes_after_end_ = false;
   int next_ = 0;
   int filled_ = 0;

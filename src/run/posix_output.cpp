@@ -16,7 +16,7 @@ DescriptorSink::DescriptorSink(int fd, bool line_buffered)
 void DescriptorSink::OpenWindow() {
   // Without a window every write comes to Overflow: after a failure (to
   // drop it) and when each line must go out at once.
-  if (error_ != 0 || line_buffered_) {
+  if (Error() != 0 || line_buffered_) {
     SetWindow(buffer_, buffer_);
   } else {
     SetWindow(buffer_, buffer_ + kBufferSize);
@@ -24,12 +24,12 @@ void DescriptorSink::OpenWindow() {
 }
 
 void DescriptorSink::Fail(int error) {
-  error_ = error;
+  SetError(error);
   OpenWindow();
 }
 
 void DescriptorSink::WriteThrough(const char* data, std::size_t size) {
-  while (size > 0 && error_ == 0) {
+  while (size > 0 && Error() == 0) {
     const ssize_t put = ::write(fd_, data, size);
     if (put < 0) {
       if (errno != EINTR) Fail(errno);
@@ -45,7 +45,7 @@ void DescriptorSink::WriteThrough(const char* data, std::size_t size) {
 }
 
 void DescriptorSink::Overflow(std::string_view text) {
-  if (error_ != 0) return;
+  if (Error() != 0) return;
   if (line_buffered_) {
     WriteThrough(text.data(), text.size());
     return;
@@ -61,11 +61,11 @@ void DescriptorSink::Overflow(std::string_view text) {
 bool DescriptorSink::Flush() {
   const std::size_t used = static_cast<std::size_t>(Cursor() - buffer_);
   if (used > 0) {
-    if (fd_ < 0 && error_ == 0) Fail(EBADF);
+    if (fd_ < 0 && Error() == 0) Fail(EBADF);
     WriteThrough(buffer_, used);
   }
   OpenWindow();
-  return error_ == 0;
+  return Error() == 0;
 }
 
 OutputFile::~OutputFile() {
@@ -95,9 +95,9 @@ bool OutputFile::CreateNew(const std::string& path, bool& exists) {
 
 bool OutputFile::Close() {
   const bool flushed = Flush();
-  if (fd_ >= 0 && ::close(fd_) != 0 && error_ == 0 && errno != EINTR) Fail(errno);
+  if (fd_ >= 0 && ::close(fd_) != 0 && Error() == 0 && errno != EINTR) Fail(errno);
   fd_ = -1;
-  return flushed && error_ == 0;
+  return flushed && Error() == 0;
 }
 
 }  // namespace kaplor

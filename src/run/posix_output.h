@@ -19,7 +19,6 @@ class DescriptorSink : public TextSink {
   // every line is on the screen when it ends.
   explicit DescriptorSink(int fd = -1, bool line_buffered = false);
 
-  int Error() const override { return error_; }
   [[nodiscard]] bool Flush() override;
 
  protected:
@@ -27,7 +26,6 @@ class DescriptorSink : public TextSink {
   void Fail(int error);
 
   int fd_;
-  int error_ = 0;
 
  private:
   void WriteThrough(const char* data, std::size_t size);

@@ -125,7 +125,7 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
       return FileFailure("Can't read input : ", run.InFileName.View(), input.Error());
     }
     ++run.LineNo;
-    TranslateLine(translation, line.View(), input.LineLostText());
+    TranslateLine(translation, line.View(), input.LineLostText(), input.LineHoldsTab());
     if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
   }
 }

@@ -1,12 +1,7 @@
 #include "text/find_bytes.h"
 
 #include <bit>
-#include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace kaplor {
 namespace {
@@ -23,38 +18,57 @@ std::uint64_t Matches(std::uint64_t word, std::uint64_t pattern) {
 
 }  // namespace
 
-std::size_t FindAnyOf(std::string_view text, char a, char b, char c) {
+ByteFinder::ByteFinder(char a, char b, char c, char d) : bytes_{a, b, c, d} {
+  for (int k = 0; k < 4; ++k) {
+#if defined(__SSE2__)
+    vectors_[k] = _mm_set1_epi8(bytes_[k]);
+#endif
+    words_[k] = kOnes * static_cast<unsigned char>(bytes_[k]);
+  }
+}
+
+std::size_t ByteFinder::FindPortable(std::string_view text) const {
   const char* data = text.data();
   const std::size_t size = text.size();
   std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i va = _mm_set1_epi8(a);
-  const __m128i vb = _mm_set1_epi8(b);
-  const __m128i vc = _mm_set1_epi8(c);
-  for (; i + 16 <= size; i += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    const __m128i found =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, va), _mm_cmpeq_epi8(block, vb)),
-                     _mm_cmpeq_epi8(block, vc));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));
-    if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask));
-  }
-#endif
   if constexpr (std::endian::native == std::endian::little) {
-    const std::uint64_t pa = kOnes * static_cast<unsigned char>(a);
-    const std::uint64_t pb = kOnes * static_cast<unsigned char>(b);
-    const std::uint64_t pc = kOnes * static_cast<unsigned char>(c);
     for (; i + 8 <= size; i += 8) {
       std::uint64_t word;
       std::memcpy(&word, data + i, 8);
-      const std::uint64_t found = Matches(word, pa) | Matches(word, pb) | Matches(word, pc);
+      const std::uint64_t found = Matches(word, words_[0]) | Matches(word, words_[1]) |
+                                  Matches(word, words_[2]) | Matches(word, words_[3]);
       if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
     }
   }
   for (; i < size; ++i) {
-    if (data[i] == a || data[i] == b || data[i] == c) return i;
+    const char c = data[i];
+    if (c == bytes_[0] || c == bytes_[1] || c == bytes_[2] || c == bytes_[3]) return i;
   }
   return size;
+}
+
+std::size_t ByteFinder::Find(std::string_view text) const {
+#if defined(__SSE2__)
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const __m128i found = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[0]), _mm_cmpeq_epi8(block, vectors_[1])),
+        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[2]), _mm_cmpeq_epi8(block, vectors_[3])));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+    if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask));
+  }
+  // The last bytes, fewer than 16.
+  return i + FindPortable(text.substr(i));
+#else
+  return FindPortable(text);
+#endif
+}
+
+std::size_t FindAnyOf(std::string_view text, char a, char b, char c) {
+  return ByteFinder(a, b, c, c).Find(text);
 }
 
 }  // namespace kaplor

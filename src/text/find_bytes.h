@@ -1,13 +1,38 @@
+// Finding the first of a few bytes: the line reader and the screen-line
+// scanner spend most of their time here.
 #ifndef KAPLOR_TEXT_FIND_BYTES_H
 #define KAPLOR_TEXT_FIND_BYTES_H
 
+#include <cstdint>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kaplor {
 
+// Up to four bytes to look for, prepared once: a search then costs nothing
+// to set up. Looks at 16 bytes at a time with SSE2, else 8 in a word.
+class ByteFinder {
+ public:
+  ByteFinder(char a, char b, char c, char d);
+  // Index of the first byte of text that is one of the four; text.size()
+  // when there is none.
+  std::size_t Find(std::string_view text) const;
+  // The same without SSE2, as on other machines; the tests run both.
+  std::size_t FindPortable(std::string_view text) const;
+
+ private:
+#if defined(__SSE2__)
+  __m128i vectors_[4];
+#endif
+  std::uint64_t words_[4];
+  char bytes_[4];
+};
+
 // Index of the first byte of text that equals a, b or c; text.size() when
-// there is none. Looks at 16 or 8 bytes at a time: the line reader and the
-// screen-line scanner spend most of their time here.
+// there is none.
 std::size_t FindAnyOf(std::string_view text, char a, char b, char c);
 
 }  // namespace kaplor

@@ -39,6 +39,18 @@ class TextSink {
       Overflow(std::string_view(&c, 1));
     }
   }
+  // Writes the first count bytes of data, which holds at least N readable
+  // bytes: with room for N in the window, one copy of a fixed size, which
+  // the compiler does inline.
+  template <std::size_t N>
+  void WriteBounded(const char* data, std::size_t count) {
+    if (static_cast<std::size_t>(limit_ - cursor_) >= N) {
+      std::memcpy(cursor_, data, N);
+      cursor_ += count;
+    } else {
+      Write(std::string_view(data, count));
+    }
+  }
   void EndLine() { Write(kLineEnd); }
   void WriteLine(std::string_view text) {
     Write(text);
@@ -47,9 +59,9 @@ class TextSink {
 
   // Writes out what is buffered; false once the sink has failed.
   [[nodiscard]] virtual bool Flush() { return !Failed(); }
-  // 0 while all is well.
-  virtual int Error() const = 0;
-  bool Failed() const { return Error() != 0; }
+  // 0 while all is well; checked after every line, so not virtual.
+  int Error() const { return error_; }
+  bool Failed() const { return error_ != 0; }
 
  protected:
   // text does not fit the window: make room or take it some other way.
@@ -59,8 +71,10 @@ class TextSink {
     limit_ = end;
   }
   char* Cursor() const { return cursor_; }
+  void SetError(int error) { error_ = error; }
 
  private:
+  int error_ = 0;
   char* cursor_ = nullptr;
   char* limit_ = nullptr;
 };
@@ -70,7 +84,6 @@ class TextSink {
 class DiscardSink final : public TextSink {
  public:
   DiscardSink() { SetWindow(buffer_, buffer_ + sizeof buffer_); }
-  int Error() const override { return 0; }
 
  protected:
   void Overflow(std::string_view) override { SetWindow(buffer_, buffer_ + sizeof buffer_); }
@@ -82,7 +95,6 @@ class DiscardSink final : public TextSink {
 // Collects everything written; used by the tests and the fuzz targets.
 class StringSink final : public TextSink {
  public:
-  int Error() const override { return 0; }
   const std::string& Text() const { return text_; }
   void Clear() { text_.clear(); }
 

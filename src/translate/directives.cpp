@@ -59,6 +59,7 @@ void ChangeCommandChar(TranslationState& state) {
                                         LeftPart(state.Line, 3).View());
   } else if (found >= 0) {
     state.CommandChars[found] = d;
+    CommandCharsChanged(state);
   } else {
     ScanScreenLine(state);
   }

@@ -13,7 +13,7 @@ constexpr char kQuote = '"';
 
 // A name ends at white space, the PictureChar or the end of the line.
 bool EndsName(const TranslationState& state, char c) {
-  return c == '\0' || IsWhite(c) || c == state.CommandChars[PictureChar];
+  return state.EndsName[static_cast<unsigned char>(c)];
 }
 
 void WritePicture(TranslationState& state) {

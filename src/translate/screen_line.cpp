@@ -1,5 +1,7 @@
 #include "translate/screen_line.h"
 
+#include <cstring>
+
 #include "text/char_class.h"
 #include "text/find_bytes.h"
 #include "text/number_format.h"
@@ -18,15 +20,33 @@ constexpr int kSayPieceLength = 60;
 void WriteCommandStart(TranslationState& state, std::string_view verb) {
   if (state.RowPrefixFor != state.Row) {
     char row[kRightAlignedMax];
-    state.RowPrefix = "@ ";
-    state.RowPrefix.Append(FormatRightAligned(row, state.Row, 2));
-    state.RowPrefix.Append(',');
+    const std::string_view digits = FormatRightAligned(row, state.Row, 2);
+    char* p = state.RowPrefix;
+    *p++ = '@';
+    *p++ = ' ';
+    std::memcpy(p, digits.data(), digits.size());
+    p += digits.size();
+    *p++ = ',';
+    state.RowPrefixLength = static_cast<int>(p - state.RowPrefix);
     state.RowPrefixFor = state.Row;
   }
-  TextSink& out = *state.Output;
-  out.Write(state.RowPrefix.View());
-  WriteRightAligned(out, state.Col, 2);
-  out.Write(verb);
+  // "@ rr,cc SAY " in one piece: the row prefix, the column, the verb.
+  char start[64];
+  std::memcpy(start, state.RowPrefix, sizeof state.RowPrefix);
+  char* p = start + state.RowPrefixLength;
+  if (state.Col >= 0 && state.Col < 100) {
+    p[0] = state.Col < 10 ? ' ' : static_cast<char>('0' + state.Col / 10);
+    p[1] = static_cast<char>('0' + state.Col % 10);
+    p += 2;
+  } else {
+    char col[kRightAlignedMax];
+    const std::string_view digits = FormatRightAligned(col, state.Col, 2);
+    std::memcpy(p, digits.data(), digits.size());
+    p += digits.size();
+  }
+  std::memcpy(p, verb.data(), verb.size());
+  p += verb.size();
+  state.Output->WriteBounded<sizeof start>(start, static_cast<std::size_t>(p - start));
 }
 
 void FlushText(TranslationState& state) {
@@ -50,7 +70,15 @@ void FlushText(TranslationState& state) {
     while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
     if (!piece.empty()) {
       WriteCommandStart(state, " SAY ");
-      WriteStringLiteral(*state.Output, piece);
+      if (state.PendingQuote) {
+        WriteStringLiteral(*state.Output, piece);
+      } else {
+        // No double quote in the text: the literal is the text in them.
+        TextSink& out = *state.Output;
+        out.Write('"');
+        out.Write(piece);
+        out.Write('"');
+      }
       state.Output->EndLine();
       // On a screen line the screen column is the column in the line.
       if (state.MakeWarnings) {
@@ -67,14 +95,19 @@ void ScanScreenLine(TranslationState& state) {
   state.PendingText.Clear();
   state.Col = 0;
   // A NUL, like the end of the line, ends the scan.
+  state.PendingQuote = false;
+  const char get = state.CommandChars[GetChar];
+  const char say = state.CommandChars[SayChar];
   while (!state.Line.Empty() && state.Line[0] != '\0') {
     // Every position is offered to the field handling first.
-    if (TryGetField(state) || TrySayField(state)) continue;
+    const char c = state.Line[0];
+    if ((c == get && TryGetField(state)) || (c == say && TrySayField(state))) continue;
     // Characters up to the next marker or NUL cannot start a field: they
-    // join the text in one step.
+    // join the text in one step. A double quote ends the step too, so that
+    // the text is known to hold none or some.
     const std::string_view rest = state.Line.View();
-    const std::size_t run = 1 + FindAnyOf(rest.substr(1), '\0', state.CommandChars[GetChar],
-                                          state.CommandChars[SayChar]);
+    const std::size_t run = 1 + state.TextStops.Find(rest.substr(1));
+    if (c == '"') state.PendingQuote = true;
     state.PendingText.Append(rest.substr(0, run));
     state.Line.RemoveFront(static_cast<int>(run));
   }

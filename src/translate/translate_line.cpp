@@ -5,7 +5,8 @@
 
 namespace kaplor {
 
-LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read) {
+LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read,
+                        bool may_hold_tab) {
   const bool characters = state.Columns == ColumnRule::kCharacters;
   // A character that the reader's limit cut is dropped whole.
   if (characters && raw.size() >= static_cast<std::size_t>(ShortString::kMaxLength)) {
@@ -17,7 +18,7 @@ LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost
     state.Line = raw;
   }
   LineFacts facts;
-  facts.TextLostByTabs = ExpandTabsInPlace(state.Line, kTabWidth, state.Columns);
+  if (may_hold_tab) facts.TextLostByTabs = ExpandTabsInPlace(state.Line, kTabWidth, state.Columns);
   state.LineLength = state.Line.Size();
   if (characters) state.ExpandedLine = state.Line;
   ProcessLine(state);

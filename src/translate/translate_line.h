@@ -22,8 +22,9 @@ struct LineFacts {
 
 // raw is a line as read (at most 255 characters, without its line break),
 // which may be Line itself; lost_when_read: the reader dropped text of it
-// at that limit.
-LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read = false);
+// at that limit; may_hold_tab false: the reader saw no tab in it.
+LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read = false,
+                        bool may_hold_tab = true);
 
 }  // namespace kaplor
 

@@ -1,5 +1,6 @@
 #include "translate/translation_state.h"
 
+#include "text/char_class.h"
 #include "text/text_helpers.h"
 
 namespace kaplor {
@@ -7,6 +8,16 @@ namespace kaplor {
 void ResetTranslation(TranslationState& state) {
   state.CommandChars = kDefaultCommandChars;
   for (ShortString& symbol : state.SymbolTable) symbol.Clear();
+  CommandCharsChanged(state);
+}
+
+void CommandCharsChanged(TranslationState& state) {
+  state.TextStops = ByteFinder('\0', state.CommandChars[GetChar], state.CommandChars[SayChar], '"');
+  for (int c = 0; c < 256; ++c) {
+    const char byte = static_cast<char>(c);
+    state.EndsName[static_cast<std::size_t>(c)] =
+        byte == '\0' || IsWhite(byte) || byte == state.CommandChars[PictureChar];
+  }
 }
 
 int LinePosition(const TranslationState& state) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "text/columns.h"
+#include "text/find_bytes.h"
 #include "text/short_string.h"
 #include "text/text_sink.h"
 #include "translate/diagnostics.h"
@@ -47,9 +48,16 @@ struct TranslationState {
   int PictLen = 0;
 
   // Row as every command of the current screen line prints it ("@ 12,"),
-  // formatted once for the line.
+  // formatted once for the line; 32 bytes, so that it is copied whole.
   std::int64_t RowPrefixFor = -1;
-  ShortString RowPrefix = ShortString(32);
+  char RowPrefix[32] = {};
+  int RowPrefixLength = 0;
+  // PendingText may hold a double quote: its literal needs a choice.
+  bool PendingQuote = false;
+  // Which bytes end a field's name: white space, NUL and the PictureChar.
+  std::array<bool, 256> EndsName{};
+  // What ends a run of screen text: NUL, the markers, a double quote.
+  ByteFinder TextStops{'\0', '<', '>', '"'};
 
   // Warnings are made only when asked for (a check of the layout).
   bool MakeWarnings = false;
@@ -74,6 +82,8 @@ inline std::int64_t ColumnsOf(const TranslationState& state, std::string_view te
 }
 
 void ResetTranslation(TranslationState& state);
+// After a change of CommandChars: the tables that follow them.
+void CommandCharsChanged(TranslationState& state);
 
 // Deletes the first character of Line and returns the new first one, NUL
 // at the end.

@@ -28,6 +28,22 @@ TEST(FindAnyOf, AgreesWithAPlainSearchAtEveryOffset) {
   }
 }
 
+TEST(ByteFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
+  // Around one and two blocks of 16, each byte of the four at each place.
+  const ByteFinder finder('\r', '\n', '\x1a', '\t');
+  for (std::size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 49}) {
+    for (std::size_t at = 0; at <= length; ++at) {
+      for (char target : {'\r', '\n', '\x1a', '\t'}) {
+        std::string text(length, '\x8d');
+        if (at < length) text[at] = target;
+        const std::size_t expected = std::min(text.find_first_of("\r\n\x1a\t"), text.size());
+        ASSERT_EQ(finder.Find(text), expected) << "length " << length << " at " << at;
+        ASSERT_EQ(finder.FindPortable(text), expected) << "length " << length << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(FindAnyOf, FirstOfSeveral) {
   EXPECT_EQ(FindAnyOf("abcdefgh\r\nij", '\r', '\n', '\x1a'), 8u);
   EXPECT_EQ(FindAnyOf("abcdefghij\n\r", '\r', '\n', '\x1a'), 10u);
