@@ -126,7 +126,8 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
     }
     ++run.LineNo;
     TranslateLine(translation, line.View(), input.LineLostText(), input.LineHoldsTab());
-    if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
+    // Checked each line, cheaply: the outcome is made only on a failure.
+    if (output.Failed() || run.Console().Failed()) return SinksSound(run, output);
   }
 }
 

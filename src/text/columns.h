@@ -40,6 +40,13 @@ inline std::size_t BytesOfColumns(std::string_view text, std::int64_t count, Col
 // split: limit itself, or the start of the character that limit would cut.
 std::size_t CharacterBoundary(std::string_view text, std::size_t limit, ColumnRule rule);
 
+// The columns tab expansion counts for text that holds no tab, CR or BS:
+// every byte but a control character, and counting characters, but a
+// continuation byte. 16 bytes at a time with SSE2; the portable count is
+// the same, and the tests run both.
+std::int64_t ExpansionColumns(std::string_view text, ColumnRule rule);
+std::int64_t ExpansionColumnsPortable(std::string_view text, ColumnRule rule);
+
 // The length of text without a last character that is cut short: a lead
 // byte followed by fewer continuation bytes than it announces.
 std::size_t WithoutCutCharacter(std::string_view text);

@@ -44,7 +44,7 @@ bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& resu
     if (HoldsText(run.substr(kept))) lost = true;
     std::memcpy(result + length, run.data(), kept);
     length += kept;
-    for (char c : run) column += IsControl(c) || !TakesColumn(c, rule) ? 0 : 1;
+    column += static_cast<long>(ExpansionColumns(run, rule));
     if (special == text.size()) break;
     const char c = text[special];
     if (c == '\t') {

@@ -24,12 +24,20 @@ std::string_view FormatRightAligned(char (&text)[kRightAlignedMax], std::int64_t
   char* first = end;
   const bool negative = value < 0;
   if (!negative) {
-    // Unsigned division is the cheaper one.
+    // Two digits a step; unsigned division is the cheaper one.
     auto rest = static_cast<std::uint64_t>(value);
-    do {
-      *--first = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    } while (rest != 0);
+    while (rest >= 100) {
+      const std::uint64_t pair = rest % 100;
+      rest /= 100;
+      *--first = kTwoDigitTable[2 * pair + 1];
+      *--first = kTwoDigitTable[2 * pair];
+    }
+    if (rest >= 10) {
+      *--first = kTwoDigitTable[2 * rest + 1];
+      *--first = kTwoDigitTable[2 * rest];
+    } else {
+      *--first = static_cast<char>('0' + rest);
+    }
   } else {
     // Negated digit by digit, so the most negative value is safe too.
     do {
@@ -45,8 +53,8 @@ std::string_view FormatRightAligned(char (&text)[kRightAlignedMax], std::int64_t
 void WriteRightAligned(TextSink& out, std::int64_t value, int width) {
   if (value >= 0 && value < 100 && width == 2) {
     // Rows and columns on a screen: the common case.
-    const char digits[2] = {value < 10 ? ' ' : static_cast<char>('0' + value / 10),
-                            static_cast<char>('0' + value % 10)};
+    char digits[2];
+    FormatTwoColumns(digits, value);
     out.Write(std::string_view(digits, 2));
     return;
   }

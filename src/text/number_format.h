@@ -26,6 +26,18 @@ void WriteRightAligned(TextSink& out, std::int64_t value, int width);
 // The same into text, which holds kRightAlignedMax characters; returns the
 // part of text used. Widths beyond 24 are not padded further.
 inline constexpr int kRightAlignedMax = 24;
+
+// "00" to "99", two characters for each value below 100.
+inline constexpr char kTwoDigitTable[201] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546"
+    "474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596"
+    "979899";
+// value (0 to 99) right-aligned in two characters, at out.
+inline void FormatTwoColumns(char* out, std::int64_t value) {
+  out[0] = value < 10 ? ' ' : kTwoDigitTable[2 * value];
+  out[1] = kTwoDigitTable[2 * value + 1];
+}
 std::string_view FormatRightAligned(char (&text)[kRightAlignedMax], std::int64_t value, int width);
 
 }  // namespace kaplor

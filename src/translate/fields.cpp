@@ -106,7 +106,8 @@ bool ReadPictureClause(TranslationState& state) {
 
 void ReadPicture(TranslationState& state) {
   const int opening = LinePosition(state);
-  state.Picture = std::string_view(&kQuote, 1);
+  state.Picture.Clear();
+  state.Picture.Append(kQuote);
   std::string_view rest = state.Line.View();
   const bool quoted = !rest.empty() && rest.front() == kQuote;
   if (quoted) rest.remove_prefix(1);

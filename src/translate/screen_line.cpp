@@ -1,5 +1,7 @@
 #include "translate/screen_line.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "text/char_class.h"
@@ -15,10 +17,44 @@ namespace {
 
 constexpr int kSayPieceLength = 60;
 
+// The blanks (code 32) text begins with, counted 8 at a time: runs of them
+// stand between the items of most screen lines.
+std::size_t LeadingBlanks(std::string_view text) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const std::uint64_t other = word ^ kBlanks;
+    if (other != 0) {
+      if constexpr (std::endian::native == std::endian::little) {
+        return i + static_cast<std::size_t>(std::countr_zero(other)) / 8;
+      } else {
+        break;
+      }
+    }
+  }
+  while (i < text.size() && text[i] == ' ') ++i;
+  return i;
+}
+
 }  // namespace
 
 void WriteCommandStart(TranslationState& state, std::string_view verb) {
-  if (state.RowPrefixFor != state.Row) {
+  if (state.RowPrefixFor >= 10 && state.Row == state.RowPrefixFor + 1) {
+    // The next row: its digits counted up in place, carry and all.
+    char* const first = state.RowPrefix + 2;
+    char* digit = state.RowPrefix + state.RowPrefixLength - 2;
+    while (digit >= first && *digit == '9') *digit-- = '0';
+    if (digit >= first) {
+      ++*digit;
+    } else {
+      *first = '1';
+      state.RowPrefix[state.RowPrefixLength - 1] = '0';
+      state.RowPrefix[state.RowPrefixLength++] = ',';
+    }
+    state.RowPrefixFor = state.Row;
+  } else if (state.RowPrefixFor != state.Row) {
     char row[kRightAlignedMax];
     const std::string_view digits = FormatRightAligned(row, state.Row, 2);
     char* p = state.RowPrefix;
@@ -35,8 +71,7 @@ void WriteCommandStart(TranslationState& state, std::string_view verb) {
   std::memcpy(start, state.RowPrefix, sizeof state.RowPrefix);
   char* p = start + state.RowPrefixLength;
   if (state.Col >= 0 && state.Col < 100) {
-    p[0] = state.Col < 10 ? ' ' : static_cast<char>('0' + state.Col / 10);
-    p[1] = static_cast<char>('0' + state.Col % 10);
+    FormatTwoColumns(p, state.Col);
     p += 2;
   } else {
     char col[kRightAlignedMax];
@@ -44,7 +79,13 @@ void WriteCommandStart(TranslationState& state, std::string_view verb) {
     std::memcpy(p, digits.data(), digits.size());
     p += digits.size();
   }
-  std::memcpy(p, verb.data(), verb.size());
+  // The verbs, " SAY " and " GET ", are five characters: a copy of that
+  // fixed size is done inline.
+  if (verb.size() == 5) {
+    std::memcpy(p, verb.data(), 5);
+  } else {
+    std::memcpy(p, verb.data(), verb.size());
+  }
   p += verb.size();
   state.Output->WriteBounded<sizeof start>(start, static_cast<std::size_t>(p - start));
 }
@@ -54,7 +95,7 @@ void FlushText(TranslationState& state) {
   while (!IsEmpty(pending)) {
     // Leading blanks only move the column.
     const std::string_view text = pending.View();
-    int blanks = 0;
+    int blanks = static_cast<int>(LeadingBlanks(text));
     while (blanks < static_cast<int>(text.size()) &&
            IsWhite(text[static_cast<std::size_t>(blanks)])) {
       ++blanks;
