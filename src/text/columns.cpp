@@ -34,13 +34,33 @@ std::size_t CharacterBoundary(std::string_view text, std::size_t limit, ColumnRu
   return at;
 }
 
-std::int64_t ExpansionColumnsPortable(std::string_view text, ColumnRule rule) {
-  std::int64_t columns = 0;
-  for (char c : text) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    const bool control = b < 32 || b == 127;
-    columns += control || !TakesColumn(c, rule) ? 0 : 1;
+namespace {
+
+// For each rule and byte, 1 when tab expansion counts a column for it.
+struct ExpansionTable {
+  unsigned char Takes[2][256];
+};
+
+constexpr ExpansionTable MakeExpansionTable() {
+  ExpansionTable table{};
+  for (int rule = 0; rule < 2; ++rule) {
+    for (int b = 0; b < 256; ++b) {
+      const bool control = b < 32 || b == 127;
+      const bool continuation = rule == 1 && (b & 0xC0) == 0x80;
+      table.Takes[rule][b] = control || continuation ? 0 : 1;
+    }
   }
+  return table;
+}
+
+constexpr ExpansionTable kExpansion = MakeExpansionTable();
+
+}  // namespace
+
+std::int64_t ExpansionColumnsPortable(std::string_view text, ColumnRule rule) {
+  const unsigned char* takes = kExpansion.Takes[rule == ColumnRule::kCharacters ? 1 : 0];
+  std::int64_t columns = 0;
+  for (char c : text) columns += takes[static_cast<unsigned char>(c)];
   return columns;
 }
 
@@ -52,16 +72,24 @@ std::int64_t ExpansionColumns(std::string_view text, ColumnRule rule) {
   const __m128i del = _mm_set1_epi8(127);
   const __m128i top_bits = _mm_set1_epi8(static_cast<char>(0xC0));
   const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
-  for (; i + 16 <= text.size(); i += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    __m128i none = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(block, last_control), block),
-                                _mm_cmpeq_epi8(block, del));
+  if (text.size() < 16) return ExpansionColumnsPortable(text, rule);
+  // The bytes of 16 at at that take no column, as a bit mask.
+  const auto none = [&](std::size_t at) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    __m128i no = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(block, last_control), block),
+                              _mm_cmpeq_epi8(block, del));
     if (rule == ColumnRule::kCharacters) {
-      none = _mm_or_si128(none, _mm_cmpeq_epi8(_mm_and_si128(block, top_bits), continuation));
+      no = _mm_or_si128(no, _mm_cmpeq_epi8(_mm_and_si128(block, top_bits), continuation));
     }
-    columns += 16 - std::popcount(static_cast<unsigned>(_mm_movemask_epi8(none)));
+    return static_cast<unsigned>(_mm_movemask_epi8(no));
+  };
+  for (; i + 16 <= text.size(); i += 16) columns += 16 - std::popcount(none(i));
+  if (i < text.size()) {
+    // The rest, fewer than 16: the last 16 again, without those counted.
+    const std::size_t rest = text.size() - i;
+    columns += static_cast<std::int64_t>(rest) - std::popcount(none(text.size() - 16) >> (16 - rest));
   }
-  return columns + ExpansionColumnsPortable(text.substr(i), rule);
+  return columns;
 #else
   return ExpansionColumnsPortable(text, rule);
 #endif

@@ -29,7 +29,8 @@ bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& resu
     // Between tabs, CRs and BSs, every character but a control character
     // takes one column (and, counting characters, a continuation byte
     // none).
-    const std::size_t special = FindAnyOf(text, '\t', '\r', '\b');
+    static const ByteFinder kSpecials('\t', '\r', '\b', '\t');
+    const std::size_t special = kSpecials.Find(text);
     const std::string_view run = text.substr(0, special);
     std::size_t kept = room(run.size());
     if (kept < run.size() && rule == ColumnRule::kCharacters) {

@@ -43,7 +43,8 @@ class DiagnosticSink {
   virtual void ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) = 0;
   // text: the specifics, such as the field's name.
   virtual void ReportWarning(WarningCode, int /*column*/, std::string_view /*text*/) {}
-  // The current line is done: every problem of it has been reported.
+  // The current line is done: every problem of it has been reported. Told
+  // when warnings are made.
   virtual void LineDone() {}
 };
 

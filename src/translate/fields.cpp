@@ -48,7 +48,7 @@ bool TryField(TranslationState& state, CommandRole marker, std::string_view verb
     state.Diagnostics->ReportDiagnostic(no_name, LinePosition(state), state.Line.View());
     return false;
   }
-  FlushText(state);
+  if (!state.PendingText.Empty()) FlushText(state);
   ++state.Col;
   const std::int64_t name_column = state.Col;
   WriteCommandStart(state, verb);

@@ -29,7 +29,8 @@ LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost
     state.Diagnostics->ReportWarning(WarningCode::kTextLost, past_line,
                                      lost_when_read ? "in the file" : "by tab expansion");
   }
-  state.Diagnostics->LineDone();
+  // Only a check's report waits for the end of a line.
+  if (state.MakeWarnings) state.Diagnostics->LineDone();
   return facts;
 }
 
