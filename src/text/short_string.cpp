@@ -29,15 +29,6 @@ ShortString& ShortString::operator=(const ShortString& other) {
   return *this;
 }
 
-ShortString& ShortString::operator=(std::string_view text) {
-  const std::size_t kept = std::min<std::size_t>(text.size(), capacity_);
-  // memmove: the text may be a view into this very string.
-  std::memmove(data_, text.data(), kept);
-  start_ = 0;
-  length_ = static_cast<std::uint8_t>(kept);
-  return *this;
-}
-
 void ShortString::Compact() {
   if (start_ == 0) return;
   std::memmove(data_, data_ + start_, length_);

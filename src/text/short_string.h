@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/copy_bytes.h"
+
 namespace kaplor {
 
 class ShortString {
@@ -24,7 +26,20 @@ class ShortString {
   ShortString(std::string_view text, int capacity);
   ShortString(const ShortString& other);
   ShortString& operator=(const ShortString& other);
-  ShortString& operator=(std::string_view text);
+  ShortString& operator=(std::string_view text) {
+    const std::size_t kept = text.size() < capacity_ ? text.size() : capacity_;
+    // The text may be a view into this very string: then it moves.
+    const auto from = reinterpret_cast<std::uintptr_t>(text.data());
+    const auto here = reinterpret_cast<std::uintptr_t>(data_);
+    if (from + kept <= here || from >= here + kMaxLength) {
+      CopyBytes(data_, text.data(), kept);
+    } else {
+      std::memmove(data_, text.data(), kept);
+    }
+    start_ = 0;
+    length_ = static_cast<std::uint8_t>(kept);
+    return *this;
+  }
 
   int Capacity() const { return capacity_; }
   int Size() const { return length_; }
@@ -45,7 +60,7 @@ class ShortString {
     const std::size_t count = text.size() < room ? text.size() : room;
     if (count == 0) return;
     if (start_ + length_ + count > kMaxLength) Compact();
-    std::memcpy(data_ + start_ + length_, text.data(), count);
+    CopyBytes(data_ + start_ + length_, text.data(), count);
     length_ = static_cast<std::uint8_t>(length_ + count);
   }
   // The character at a 0-based index below Size().

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/copy_bytes.h"
+
 namespace kaplor {
 
 // Every line the system writes, to a file or to the console, ends so.
@@ -26,7 +28,7 @@ class TextSink {
 
   void Write(std::string_view text) {
     if (text.size() <= static_cast<std::size_t>(limit_ - cursor_)) {
-      if (!text.empty()) std::memcpy(cursor_, text.data(), text.size());
+      CopyBytes(cursor_, text.data(), text.size());
       cursor_ += text.size();
     } else {
       Overflow(text);

@@ -1,5 +1,7 @@
 #include "translate/fields.h"
 
+#include <array>
+
 #include "text/char_class.h"
 #include "text/string_literal.h"
 #include "text/text_helpers.h"
@@ -10,6 +12,19 @@ namespace kaplor {
 namespace {
 
 constexpr char kQuote = '"';
+
+// What ends a picture: a quoted one its closing quote, an unquoted one white
+// space; either a NUL.
+constexpr std::array<bool, 256> PictureEnds(bool quoted) {
+  std::array<bool, 256> ends{};
+  for (int c = 0; c < 256; ++c) {
+    const char byte = static_cast<char>(c);
+    ends[static_cast<std::size_t>(c)] = byte == '\0' || (quoted ? byte == kQuote : IsWhite(byte));
+  }
+  return ends;
+}
+constexpr std::array<bool, 256> kEndsQuotedPicture = PictureEnds(true);
+constexpr std::array<bool, 256> kEndsUnquotedPicture = PictureEnds(false);
 
 // A name ends at white space, the PictureChar or the end of the line.
 bool EndsName(const TranslationState& state, char c) {
@@ -105,7 +120,8 @@ bool ReadPictureClause(TranslationState& state) {
 }
 
 void ReadPicture(TranslationState& state) {
-  const int opening = LinePosition(state);
+  // Where the picture starts, for a diagnostic: taken only then.
+  const int remaining = state.Line.Size();
   state.Picture.Clear();
   state.Picture.Append(kQuote);
   std::string_view rest = state.Line.View();
@@ -113,17 +129,15 @@ void ReadPicture(TranslationState& state) {
   if (quoted) rest.remove_prefix(1);
   // Quoted: up to the closing quote, blanks included; unquoted: up to white
   // space. Either way a NUL ends the text.
+  const std::array<bool, 256>& ends = quoted ? kEndsQuotedPicture : kEndsUnquotedPicture;
   std::size_t length = 0;
-  while (length < rest.size() && rest[length] != '\0' &&
-         (quoted ? rest[length] != kQuote : !IsWhite(rest[length]))) {
-    ++length;
-  }
+  while (length < rest.size() && !ends[static_cast<unsigned char>(rest[length])]) ++length;
   state.Picture.Append(rest.substr(0, length));
   const bool closed = quoted && length < rest.size() && rest[length] == kQuote;
   state.Line.RemoveFront(static_cast<int>((quoted ? 1 : 0) + length + (closed ? 1 : 0)));
   if (quoted && !closed) {
-    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kNoEndingQuote, opening,
-                                        state.Picture.View());
+    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kNoEndingQuote,
+                                        LinePositionOf(state, remaining), state.Picture.View());
   }
   AppendChar(state.Picture, kQuote);
 }

@@ -20,8 +20,8 @@ void CommandCharsChanged(TranslationState& state) {
   }
 }
 
-int LinePosition(const TranslationState& state) {
-  const int consumed = state.LineLength - state.Line.Size();
+int LinePositionOf(const TranslationState& state, int remaining) {
+  const int consumed = state.LineLength - remaining;
   if (state.Columns == ColumnRule::kBytes) return consumed + 1;
   return static_cast<int>(
              ColumnsOf(state.ExpandedLine.View().substr(0, consumed), ColumnRule::kCharacters)) +

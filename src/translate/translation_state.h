@@ -73,8 +73,12 @@ struct TranslationState {
   DiagnosticSink* Diagnostics = nullptr;
 };
 
-// The 1-based column, in the tab-expanded line, of the head of Line.
-int LinePosition(const TranslationState& state);
+// The 1-based column, in the tab-expanded line, of the head of Line; of
+// where the head stood when Line held remaining characters.
+int LinePositionOf(const TranslationState& state, int remaining);
+inline int LinePosition(const TranslationState& state) {
+  return LinePositionOf(state, state.Line.Size());
+}
 
 // The columns text of the line takes.
 inline std::int64_t ColumnsOf(const TranslationState& state, std::string_view text) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,40 @@ TEST(Engine, RowsAndColumnsPrintInFullWhenWide) {
   engine.state.Row = 39999;
   engine.Translate({"z"});
   EXPECT_EQ(engine.output.Text(), "@ 39999, 0 SAY \"z\"\r\n");
+}
+
+TEST(Engine, BlankRunsAroundTheWordSizes) {
+  // Leading and inner blanks are counted in words of 8: every length
+  // around 8 and 16 lands at its column.
+  for (int blanks : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33}) {
+    SCOPED_TRACE(blanks);
+    const std::string gap(static_cast<std::size_t>(blanks), ' ');
+    testkit::Engine engine;
+    char column[8];
+    std::snprintf(column, sizeof column, "%2d", blanks);
+    EXPECT_EQ(
+        engine.Translate({gap + "x" + gap + "<v"}),
+        "@  0," + std::string(column) + " SAY \"x\"\r\n@  0," +
+            [&] {
+              char get[8];
+              std::snprintf(get, sizeof get, "%2d", 2 * blanks + 2);
+              return std::string(get);
+            }() +
+            " GET v\r\n");
+  }
+}
+
+TEST(Engine, RowsCountUpAcrossEveryCarry) {
+  testkit::Engine engine;
+  const std::string& out = engine.Translate(std::vector<std::string>(10001, "x"));
+  for (const char* row : {"@  9, 0", "@ 10, 0", "@ 99, 0", "@ 100, 0", "@ 999, 0", "@ 1000, 0",
+                          "@ 9999, 0", "@ 10000, 0"}) {
+    SCOPED_TRACE(row);
+    EXPECT_NE(out.find(std::string("\n") + row + " SAY \"x\"\r"), std::string::npos);
+  }
+  // A row skipped (an empty line) is formatted afresh.
+  testkit::Engine skipping;
+  EXPECT_EQ(skipping.Translate({"a", "", "b"}), "@  0, 0 SAY \"a\"\r\n@  2, 0 SAY \"b\"\r\n");
 }
 
 TEST(Engine, DoubleQuoteInScreenTextStaysValid) {

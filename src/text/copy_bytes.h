@@ -1,0 +1,34 @@
+// Copying a few bytes without a call: the copies of names, pictures and
+// text pieces are mostly shorter than 16 bytes, where a call to memcpy
+// costs more than the copy.
+#ifndef KAPLOR_TEXT_COPY_BYTES_H
+#define KAPLOR_TEXT_COPY_BYTES_H
+
+#include <cstddef>
+#include <cstring>
+
+namespace kaplor {
+
+// count bytes from source to target, which do not overlap. Up to 16 bytes
+// by two fixed-size copies that may overlap each other, inside the range.
+inline void CopyBytes(char* target, const char* source, std::size_t count) {
+  if (count >= 8) {
+    if (count > 16) {
+      std::memcpy(target, source, count);
+      return;
+    }
+    std::memcpy(target, source, 8);
+    std::memcpy(target + count - 8, source + count - 8, 8);
+  } else if (count >= 4) {
+    std::memcpy(target, source, 4);
+    std::memcpy(target + count - 4, source + count - 4, 4);
+  } else if (count > 0) {
+    target[0] = source[0];
+    target[count / 2] = source[count / 2];
+    target[count - 1] = source[count - 1];
+  }
+}
+
+}  // namespace kaplor
+
+#endif
