@@ -76,24 +76,27 @@ measure realistic_50mb realistic 50000000 --utf8
 awk -v l="$(cat "$work/long_lines.per_mb")" -v s="$(cat "$work/short_lines.per_mb")" \
   'BEGIN { printf "long lines per byte against short lines: %.2f times\n", l / s }'
 
-if command -v valgrind >/dev/null 2>&1; then
-  "$build/bench/make_layout" realistic 2000000 "$work/callgrind.scn"
+# Instructions per input byte of one layout kind, with options.
+instructions() {
+  local kind=$1 bytes=$2
+  shift 2
+  local name=callgrind_$kind
+  [ -f "$work/$name.scn" ] || "$build/bench/make_layout" "$kind" "$bytes" "$work/$name.scn"
   cd "$work"
-  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$kaplor" callgrind \
-    >/dev/null 2>"$work/callgrind.log"
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$kaplor" "$@" "$name" \
+    >/dev/null 2>"$work/callgrind.log" || true
   cd - >/dev/null
-  awk -v size="$(stat -c %s "$work/callgrind.scn")" '/refs:/ { gsub(",", "", $NF);
-    printf "instructions per input byte (callgrind, realistic): %.1f\n", $NF / size }' \
+  awk -v size="$(stat -c %s "$work/$name.scn")" -v what="$kind${*:+ $*}" '/refs:/ { gsub(",", "", $NF);
+    printf "instructions per input byte (callgrind, %s): %.1f\n", what, $NF / size }' \
     "$work/callgrind.log"
-  for option in --check --utf8; do
-    cd "$work"
-    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$kaplor" "$option" \
-      callgrind >/dev/null 2>"$work/callgrind.log" || true
-    cd - >/dev/null
-    awk -v size="$(stat -c %s "$work/callgrind.scn")" -v o="$option" '/refs:/ { gsub(",", "", $NF);
-      printf "instructions per input byte (callgrind, realistic %s): %.1f\n", o, $NF / size }' \
-      "$work/callgrind.log"
-  done
+}
+
+if command -v valgrind >/dev/null 2>&1; then
+  instructions realistic 2000000
+  instructions realistic 2000000 --check
+  instructions realistic 2000000 --utf8
+  instructions long 2000000
+  instructions short 2000000
 else
   echo "instructions per input byte: valgrind not installed"
 fi
