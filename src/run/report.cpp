@@ -88,10 +88,6 @@ void ConsoleDiagnostics::ReportDiagnostic(DiagnosticCode code, int, std::string_
   console.WriteLine(text);
 }
 
-}  // namespace kaplor
-
-namespace kaplor {
-
 void CheckReport::ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) {
   std::string line(DiagnosticMessage(code));
   line += text;
