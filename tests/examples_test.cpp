@@ -2,6 +2,8 @@
 // byte for byte at the moment they were made, so the examples never go
 // stale.
 // KAPLOR_UPDATE_GOLDEN=1 rewrites the checked-in outputs.
+#include "support/examples.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "support/examples.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
 
