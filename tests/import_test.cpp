@@ -23,6 +23,16 @@ namespace fs = std::filesystem;
 using testkit::RunKaplor;
 using testkit::TempDir;
 
+TEST(ImportRoundTrip, TheUtf8ExampleCountingCharacters) {
+  const std::string layout = testkit::ReadFileBytes(fs::path(KAPLOR_EXAMPLES_DIR) / "CARD.SCN");
+  std::string imported;
+  EXPECT_EQ(fuzz::CheckRoundTrip(layout, ColumnRule::kCharacters, &imported), "");
+  // The box stands where it was drawn: character columns, not bytes.
+  EXPECT_NE(imported.find("\r\n│ Name:     <cname!\"@!\"                       │\r\n"),
+            std::string::npos)
+      << imported;
+}
+
 TEST(ImportRoundTrip, GeneratedLayouts) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE(seed);
