@@ -42,6 +42,19 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
   lost_ = false;
   tab_ = false;
   if (at_end_) return ReadResult::kEnd;
+  // Most lines stand whole in the buffer, ended by LF or CR LF with the
+  // byte after the CR there too: one search, one piece, no refill.
+  if (next_ < filled_) {
+    const char* start = buffer_ + next_;
+    const char* stop = buffer_ + filled_;
+    const char* at =
+        start + breaks_.Find(std::string_view(start, static_cast<std::size_t>(stop - start)));
+    if (at + 1 < stop && (*at == '\n' || *at == '\r')) {
+      keep(line, std::string_view(start, static_cast<std::size_t>(at - start)));
+      next_ = static_cast<int>(at - buffer_) + (*at == '\r' && at[1] == '\n' ? 2 : 1);
+      return ReadResult::kLine;
+    }
+  }
   int c = Peek();
   if (c < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kEnd;
   if (c == kCtrlZ) {
