@@ -1,6 +1,6 @@
 // The import's property: a layout turned into code, the code imported and
-// turned into code again gives the same code, but where the import's
-// policy names a case it cannot keep byte for byte.
+// turned into code again gives the same code, but in the few cases the
+// import cannot keep byte for byte (below).
 #include <sstream>
 #include <vector>
 

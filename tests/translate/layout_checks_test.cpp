@@ -116,7 +116,7 @@ TEST(LayoutCheck, WarningsWithTheirColumns) {
       {"text lost by tab expansion",
        {std::string(31, '\t') + "12345678"},
        {"1:249: warning 0: columns 248 to 254", "1:256: warning 3: by tab expansion"}},
-      {"diagnostics at the columns the policy gives",
+      {"diagnostics where each problem starts",
        {"\t<x!\"99", "< y", "!a 9", "!a 8", "/*<", "  !q: <z!q"},
        {"1:12: diagnostic 0: \"99", "2:1: diagnostic 3: < y", "4:1: diagnostic 2: !a",
         "5:1: diagnostic 5: /*<", "6:9: diagnostic 1: !q"}},
