@@ -18,11 +18,6 @@
 namespace kaplor::fuzz {
 namespace {
 
-class NoDiagnostics final : public DiagnosticSink {
- public:
-  void ReportDiagnostic(DiagnosticCode, int, std::string_view) override {}
-};
-
 // Notes any column outside the line (and the lost text after it).
 class ColumnChecks final : public DiagnosticSink {
  public:
@@ -121,7 +116,7 @@ std::string CheckCommand(std::string_view line, long long row, ColumnRule rule) 
   const bool say = Consume(rest, " SAY ");
   if (!say && !Consume(rest, " GET ")) return shown + "neither SAY nor GET";
   if (say) {
-    if (auto text = DecodeLiterals(rest)) {
+    if (auto text = ReadStringLiterals(rest)) {
       // A text piece, or a field whose name looks like a literal.
       if (!text->empty() && ColumnsOf(*text, rule) <= 60 && !IsWhite(text->front()) &&
           !IsWhite(text->back())) {
@@ -138,7 +133,7 @@ std::string CheckCommand(std::string_view line, long long row, ColumnRule rule) 
   rest.remove_prefix(name_end);
   if (rest.empty()) return {};
   if (!Consume(rest, " PICTURE ")) return shown + "text after the name";
-  if (rest.empty() || DecodeLiterals(rest)) return {};
+  if (rest.empty() || ReadStringLiterals(rest)) return {};
   return shown + "picture is not a valid literal";
 }
 
@@ -293,10 +288,6 @@ std::string MakeValidUtf8(std::string_view bytes) {
   return valid;
 }
 
-std::optional<std::string> DecodeLiterals(std::string_view text) {
-  return ReadStringLiterals(text);
-}
-
 std::string CheckTranslation(std::string_view bytes) {
   bytes = bytes.substr(0, kMaxInput);
   std::string lines_output;
@@ -337,7 +328,7 @@ std::string CheckTranslation(std::string_view bytes) {
   const std::string_view text = bytes.substr(0, ShortString::kMaxLength);
   StringSink literal;
   WriteStringLiteral(literal, text);
-  if (DecodeLiterals(literal.Text()) != std::string(text)) return "literal does not round-trip";
+  if (ReadStringLiterals(literal.Text()) != std::string(text)) return "literal does not round-trip";
   return {};
 }
 

@@ -4,13 +4,19 @@
 #define KAPLOR_FUZZ_CHECKS_H
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "text/columns.h"
+#include "translate/diagnostics.h"
 
 namespace kaplor::fuzz {
+
+// Diagnostics a check does not look at.
+class NoDiagnostics final : public DiagnosticSink {
+ public:
+  void ReportDiagnostic(DiagnosticCode, int, std::string_view) override {}
+};
 
 // Inputs beyond this are cut: longer ones find nothing new, only slower.
 inline constexpr std::size_t kMaxInput = 1 << 16;
@@ -32,10 +38,6 @@ bool IsValidUtf8(std::string_view text);
 // Any bytes made valid UTF-8: what starts no well-formed sequence becomes
 // the Latin-1 character of its byte.
 std::string MakeValidUtf8(std::string_view bytes);
-
-// Decodes a sequence of dBase III string literals joined by " + "; nothing
-// when it is not one.
-std::optional<std::string> DecodeLiterals(std::string_view text);
 
 }  // namespace kaplor::fuzz
 

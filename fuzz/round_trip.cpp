@@ -13,11 +13,6 @@
 namespace kaplor::fuzz {
 namespace {
 
-class NoDiagnostics final : public DiagnosticSink {
- public:
-  void ReportDiagnostic(DiagnosticCode, int, std::string_view) override {}
-};
-
 class ImportProblems final : public ImportProblemSink {
  public:
   void ReportImportProblem(ImportProblem problem, std::int64_t, int) override {

@@ -17,8 +17,8 @@
 #include "support/layout_generator.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
+#include "translate/engine_harness.h"
 #include "translate/header.h"
-#include "translate/translate_line.h"
 
 namespace kaplor {
 namespace {
@@ -54,21 +54,14 @@ struct Generated {
 
 // The layout translated as the program does it, with a check's warnings.
 Generated Generate(std::string_view layout, ColumnRule rule) {
-  TranslationState state;
-  ResetTranslation(state);
-  state.Columns = rule;
-  StringSink output;
+  testkit::Engine engine;
   CountProblems problems;
-  state.Output = &output;
-  state.Diagnostics = &problems;
-  state.MakeWarnings = true;
-  WriteHeader(output, ShortString("SCREEN.PRG"), FixedClock({{2026, 4, 7}, {9, 5, 0, 0}}));
-  MemoryInput input(layout);
-  ShortString line;
-  while (input.ReadLine(line) == ReadResult::kLine) {
-    TranslateLine(state, line.View(), input.LineLostText());
-  }
-  return {output.Text(), problems.count};
+  engine.state.Columns = rule;
+  engine.state.Diagnostics = &problems;
+  engine.state.MakeWarnings = true;
+  WriteHeader(engine.output, ShortString("SCREEN.PRG"), FixedClock({{2026, 4, 7}, {9, 5, 0, 0}}));
+  engine.TranslateBytes(layout);
+  return {engine.output.Text(), problems.count};
 }
 
 struct Layout {

@@ -58,13 +58,5 @@ TEST(FuzzChecks, Utf8) {
   EXPECT_EQ(fuzz::MakeValidUtf8("a─\xff"), "a─\xc3\xbf");
 }
 
-TEST(FuzzChecks, DecodeLiterals) {
-  EXPECT_EQ(fuzz::DecodeLiterals(R"("a" + 'b"' + [c'])"), std::optional<std::string>("ab\"c'"));
-  EXPECT_EQ(fuzz::DecodeLiterals(R"("a"b")"), std::nullopt);
-  EXPECT_EQ(fuzz::DecodeLiterals(R"("a" +)"), std::nullopt);
-  EXPECT_EQ(fuzz::DecodeLiterals(""), std::nullopt);
-  EXPECT_EQ(fuzz::DecodeLiterals("[a'b'c]"), std::nullopt);
-}
-
 }  // namespace
 }  // namespace kaplor

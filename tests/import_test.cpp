@@ -86,12 +86,7 @@ Screen Draw(const std::string& code) {
 
 std::string Translate(const std::string& layout) {
   testkit::Engine engine;
-  MemoryInput input(layout);
-  ShortString line;
-  while (input.ReadLine(line) == ReadResult::kLine) {
-    TranslateLine(engine.state, line.View(), input.LineLostText());
-  }
-  return engine.output.Text();
+  return engine.TranslateBytes(layout);
 }
 
 TEST(ImportHandWritten, TheLayoutDrawsTheSameScreen) {

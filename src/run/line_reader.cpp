@@ -4,15 +4,12 @@
 #include <cstring>
 
 #include "text/find_bytes.h"
+#include "text/text_helpers.h"
 
 namespace kaplor {
 namespace {
 
 constexpr char kCtrlZ = 26;
-
-bool OnlyBlanks(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -105,7 +102,7 @@ ReadResult LineReader::ReadLine(ShortString& line) {
     // What passes the line's capacity is dropped by Append.
     const std::size_t room = static_cast<std::size_t>(into.Capacity() - into.Size());
     into.Append(run);
-    if (run.size() > room && !lost_) lost_ = !OnlyBlanks(run.substr(room));
+    if (run.size() > room && !lost_) lost_ = HoldsText(run.substr(room));
   });
 }
 

@@ -68,6 +68,12 @@ constexpr bool IsPunct(char c) { return CharKindTable[Code(c)] == '1'; }
 // TAB, LF, VT, FF, CR and the blank; NUL is not white.
 constexpr bool IsWhite(char c) { return CharRadixTable[Code(c)] == '0'; }
 
+// An xBase identifier: a letter or '_', then letters, digits and '_'.
+constexpr bool IsIdentifierStart(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+constexpr bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
+
 constexpr char UpCase(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }

@@ -6,15 +6,11 @@
 #include "text/char_class.h"
 #include "text/columns.h"
 #include "text/find_bytes.h"
+#include "text/text_helpers.h"
 
 namespace kaplor {
 
 namespace {
-
-// Text, more than blanks, in what the limit drops.
-bool HoldsText(std::string_view dropped) {
-  return dropped.find_first_not_of(" \t") != std::string_view::npos;
-}
 
 // Expands text, which holds a tab, into result; true when text was lost at
 // the limit (blanks, of a tab or not, are no text).

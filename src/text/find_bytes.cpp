@@ -76,8 +76,4 @@ std::size_t ByteFinder::Find(std::string_view text) const {
 #endif
 }
 
-std::size_t FindAnyOf(std::string_view text, char a, char b, char c) {
-  return ByteFinder(a, b, c, c).Find(text);
-}
-
 }  // namespace kaplor

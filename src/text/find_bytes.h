@@ -31,10 +31,6 @@ class ByteFinder {
   char bytes_[4];
 };
 
-// Index of the first byte of text that equals a, b or c; text.size() when
-// there is none.
-std::size_t FindAnyOf(std::string_view text, char a, char b, char c);
-
 }  // namespace kaplor
 
 #endif

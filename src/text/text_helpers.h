@@ -39,6 +39,11 @@ ShortString DropLeft(const ShortString& s, int position, int count);
 // though IsWhite counts it.
 inline bool IsTrimmed(char c) { return (c >= 9 && c <= 12) || c == ' '; }
 void TrimLeft(ShortString& s);
+// Whether text holds more than blanks and tabs: what a limit drops is lost
+// text only then.
+inline bool HoldsText(std::string_view text) {
+  return text.find_first_not_of(" \t") != std::string_view::npos;
+}
 void TrimRight(ShortString& s);
 void UpperCase(ShortString& s);
 

@@ -8,11 +8,6 @@
 namespace kaplor {
 namespace {
 
-bool IsIdentifierStart(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
-
 // Consumes an identifier at the head of text.
 bool TakeIdentifier(std::string_view& text) {
   if (text.empty() || !IsIdentifierStart(text.front())) return false;

@@ -11,12 +11,10 @@ namespace kaplor {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsWordStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsWordChar(char c) { return IsWordStart(c) || (c >= '0' && c <= '9'); }
 // After one of these, a word cannot be an operand's continuation: the word
 // before it ended an expression.
 bool EndsOperand(char c) {
-  return IsWordChar(c) || c == ')' || c == ']' || c == '}' || c == '"' || c == '\'' ||
+  return IsIdentifierChar(c) || c == ')' || c == ']' || c == '}' || c == '"' || c == '\'' ||
          static_cast<unsigned char>(c) >= 0x80;
 }
 
@@ -74,12 +72,12 @@ std::optional<std::vector<Clause>> SplitClauses(std::string_view code) {
     }
     if (c == '(' || c == '[' || c == '{') ++depth;
     if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
-    const bool word_here = IsWordStart(c) && (i == 0 || IsBlank(code[i - 1]));
+    const bool word_here = IsIdentifierStart(c) && (i == 0 || IsBlank(code[i - 1]));
     // A keyword counts at the start, or where an expression has ended: a
     // word right after a keyword, or after an operator, is an operand.
     if (word_here && depth == 0 && (clauses.empty() || (last != 0 && EndsOperand(last)))) {
       std::size_t end = i;
-      while (end < code.size() && IsWordChar(code[end])) ++end;
+      while (end < code.size() && IsIdentifierChar(code[end])) ++end;
       if (const std::optional<std::string_view> keyword = KeywordOf(code.substr(i, end - i))) {
         if (!clauses.empty()) {
           clauses.back().Argument = code.substr(argument_start, i - argument_start);

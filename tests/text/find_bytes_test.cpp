@@ -7,9 +7,10 @@
 namespace kaplor {
 namespace {
 
-TEST(FindAnyOf, AgreesWithAPlainSearchAtEveryOffset) {
-  // Each of the three bytes, and high bytes that a word-wise search could
+TEST(ByteFinder, AgreesWithAPlainSearchAtEveryOffset) {
+  // Each of the bytes, and high bytes that a word-wise search could
   // mistake, at every position of strings of every length up to 40.
+  const ByteFinder finder('\0', '<', '>', '>');
   const std::string fillers[] = {std::string(40, 'x'), std::string(40, '\xff'),
                                  std::string(40, '\x80'), std::string(40, '\x01')};
   for (const std::string& filler : fillers) {
@@ -19,9 +20,9 @@ TEST(FindAnyOf, AgreesWithAPlainSearchAtEveryOffset) {
           std::string text = filler.substr(0, length);
           if (at < length) text[at] = target;
           const std::size_t expected = text.find_first_of(std::string("\0<>", 3));
-          ASSERT_EQ(FindAnyOf(text, '\0', '<', '>'),
-                    expected == std::string::npos ? text.size() : expected)
-              << "length " << length << " at " << at;
+          const std::size_t found = expected == std::string::npos ? text.size() : expected;
+          ASSERT_EQ(finder.Find(text), found) << "length " << length << " at " << at;
+          ASSERT_EQ(finder.FindPortable(text), found) << "length " << length << " at " << at;
         }
       }
     }
@@ -44,11 +45,12 @@ TEST(ByteFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
   }
 }
 
-TEST(FindAnyOf, FirstOfSeveral) {
-  EXPECT_EQ(FindAnyOf("abcdefgh\r\nij", '\r', '\n', '\x1a'), 8u);
-  EXPECT_EQ(FindAnyOf("abcdefghij\n\r", '\r', '\n', '\x1a'), 10u);
-  EXPECT_EQ(FindAnyOf("a\x1a\r", '\r', '\n', '\x1a'), 1u);
-  EXPECT_EQ(FindAnyOf("", 'a', 'b', 'c'), 0u);
+TEST(ByteFinder, FirstOfSeveral) {
+  const ByteFinder breaks('\r', '\n', '\x1a', '\t');
+  EXPECT_EQ(breaks.Find("abcdefgh\r\nij"), 8u);
+  EXPECT_EQ(breaks.Find("abcdefghij\n\r"), 10u);
+  EXPECT_EQ(breaks.Find("a\x1a\r"), 1u);
+  EXPECT_EQ(ByteFinder('a', 'b', 'c', 'd').Find(""), 0u);
 }
 
 }  // namespace

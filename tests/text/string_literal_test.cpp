@@ -39,5 +39,32 @@ TEST(StringLiteral, DelimiterChoice) {
   }
 }
 
+TEST(StringLiteral, ReadStringLiterals) {
+  struct Case {
+    const char* code;
+    std::optional<std::string> text;
+  } cases[] = {
+      {R"("a" + 'b"' + [c'])", "ab\"c'"},
+      {R"(  "a"+'b'  )", "ab"},
+      {R"("a"b")", std::nullopt},
+      {R"("a" +)", std::nullopt},
+      {"", std::nullopt},
+      {"x", std::nullopt},
+      // Brackets around two apostrophes do not show their text.
+      {"[a'b'c]", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(ReadStringLiterals(c.code), c.text);
+  }
+  // Whatever the writer writes reads back as the text.
+  for (const char* text : {"Name:", R"(say "hi")", R"(Say 'hi' "now")", R"(a"b'c]d)"}) {
+    SCOPED_TRACE(text);
+    StringSink out;
+    WriteStringLiteral(out, text);
+    EXPECT_EQ(ReadStringLiterals(out.Text()), std::optional<std::string>(text));
+  }
+}
+
 }  // namespace
 }  // namespace kaplor

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "run/line_reader.h"
 #include "translate/translate_line.h"
 #include "translate/translation_state.h"
 
@@ -35,6 +36,16 @@ struct Engine {
     ResetTranslation(state);
     state.Output = &output;
     state.Diagnostics = &diagnostics;
+  }
+
+  // Reads layout bytes as the run driver does (line ends, the 255 cut,
+  // tabs noted) and returns all output so far.
+  const std::string& TranslateBytes(std::string_view layout) {
+    MemoryInput input(layout);
+    while (input.ReadLine(state.Line) == ReadResult::kLine) {
+      TranslateLine(state, state.Line.View(), input.LineLostText(), input.LineHoldsTab());
+    }
+    return output.Text();
   }
 
   // Feeds the lines as the run driver does and returns all output so far.
