@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 namespace kaplor {
 
@@ -27,6 +28,12 @@ inline void CopyBytes(char* target, const char* source, std::size_t count) {
     target[count / 2] = source[count / 2];
     target[count - 1] = source[count - 1];
   }
+}
+
+// Copies text to target; returns the end of the copy.
+inline char* PutBytes(char* target, std::string_view text) {
+  CopyBytes(target, text.data(), text.size());
+  return target + text.size();
 }
 
 }  // namespace kaplor

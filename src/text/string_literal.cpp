@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/copy_bytes.h"
+
 namespace kaplor {
 namespace {
 
@@ -28,13 +30,13 @@ std::size_t Enclosable(std::string_view text, const Delimiters& delimiters) {
 
 }  // namespace
 
-void WriteStringLiteral(TextSink& out, std::string_view text) {
+char* FormatStringLiteral(char* out, std::string_view text) {
   // The common case, which the loop below would write the same way.
   if (text.find('"') == std::string_view::npos) {
-    out.Write('"');
-    out.Write(text);
-    out.Write('"');
-    return;
+    *out++ = '"';
+    out = PutBytes(out, text);
+    *out++ = '"';
+    return out;
   }
   bool first = true;
   do {
@@ -50,13 +52,20 @@ void WriteStringLiteral(TextSink& out, std::string_view text) {
         best_length = length;
       }
     }
-    if (!first) out.Write(" + ");
-    out.Write(best->open);
-    out.Write(text.substr(0, best_length));
-    out.Write(best->close);
+    if (!first) out = PutBytes(out, " + ");
+    *out++ = best->open;
+    out = PutBytes(out, text.substr(0, best_length));
+    *out++ = best->close;
     text.remove_prefix(best_length);
     first = false;
   } while (!text.empty());
+  return out;
+}
+
+void WriteStringLiteral(TextSink& out, std::string_view text) {
+  std::string literal(StringLiteralBound(text.size()), '\0');
+  const char* end = FormatStringLiteral(literal.data(), text);
+  out.Write(std::string_view(literal.data(), static_cast<std::size_t>(end - literal.data())));
 }
 
 std::optional<std::string> ReadStringLiterals(std::string_view code) {

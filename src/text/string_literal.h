@@ -14,6 +14,13 @@
 
 namespace kaplor {
 
+// The most bytes the literal of text of length bytes takes: every
+// character a literal of its own, joined by " + ".
+constexpr std::size_t StringLiteralBound(std::size_t length) { return 6 * length + 2; }
+
+// Puts the literal of text at out, which has room for
+// StringLiteralBound(text.size()) bytes; returns where it ends.
+char* FormatStringLiteral(char* out, std::string_view text);
 void WriteStringLiteral(TextSink& out, std::string_view text);
 
 // The text of code that is one string literal, or several joined by '+'

@@ -4,7 +4,8 @@
 // where stopping makes sense.
 //
 // Writes that fit the sink's current buffer window are copied inline; only
-// a full window (or a sink without one) costs a virtual call.
+// a full window (or a sink without one) costs a virtual call. A line can
+// also be composed in the window itself.
 #ifndef KAPLOR_TEXT_TEXT_SINK_H
 #define KAPLOR_TEXT_TEXT_SINK_H
 
@@ -41,16 +42,17 @@ class TextSink {
       Overflow(std::string_view(&c, 1));
     }
   }
-  // Writes the first count bytes of data, which holds at least N readable
-  // bytes: with room for N in the window, one copy of a fixed size, which
-  // the compiler does inline.
-  template <std::size_t N>
-  void WriteBounded(const char* data, std::size_t count) {
+  // Writes what compose(char* at) puts at at, at most N bytes, returning
+  // where they end. With room for N in the window it composes there
+  // directly; else in a buffer of its own, written then as one piece.
+  template <std::size_t N, typename Compose>
+  void WriteComposed(Compose&& compose) {
     if (static_cast<std::size_t>(limit_ - cursor_) >= N) {
-      std::memcpy(cursor_, data, N);
-      cursor_ += count;
+      cursor_ = compose(cursor_);
     } else {
-      Write(std::string_view(data, count));
+      char buffer[N];
+      const char* end = compose(buffer);
+      Write(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
     }
   }
   void EndLine() { Write(kLineEnd); }

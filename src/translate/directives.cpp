@@ -14,13 +14,17 @@ void Define(TranslationState& state, char symbol, int name_length) {
   ShortString& value = Symbol(state, symbol);
   if (!IsEmpty(value)) {
     state.Diagnostics->ReportDiagnostic(DiagnosticCode::kSymbolAlreadyDefined, 1,
-                                        LeftPart(state.Line, name_length).View());
+                                        state.Line.View().substr(0, name_length));
   }
   Delete(state.Line, 1, name_length);
   TrimLeft(state.Line);
-  ReadPicture(state);
-  // A redefinition takes effect; what follows the picture is ignored.
-  value = state.Picture;
+  const std::string_view picture = ReadPicture(state);
+  // A redefinition takes effect; what follows the picture is ignored. The
+  // value keeps its quotes.
+  value.Clear();
+  value.Append('"');
+  value.Append(picture);
+  value.Append('"');
 }
 
 }  // namespace

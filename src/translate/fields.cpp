@@ -31,27 +31,36 @@ bool EndsName(const TranslationState& state, char c) {
   return state.EndsName[static_cast<unsigned char>(c)];
 }
 
-void WritePicture(TranslationState& state) {
-  // An undefined symbol leaves Picture empty: an empty picture means none
-  // and still compiles, and the diagnostic already told the user.
-  std::string_view text = state.Picture.View();
-  if (text.size() >= 2 && text.front() == kQuote && text.back() == kQuote) {
-    text = text.substr(1, text.size() - 2);
-  }
-  WriteStringLiteral(*state.Output, text);
-}
-
 // The picture of a symbol reference at the head of Line, name_length
 // characters long (the PictureChar, and the letter if there is one).
 bool UseSymbol(TranslationState& state, char symbol, int name_length) {
-  state.Picture = Symbol(state, symbol);
-  if (IsEmpty(state.Picture)) {
+  // An undefined symbol leaves Picture empty: an empty picture means none
+  // and still compiles, and the diagnostic tells the user.
+  std::string_view value = Symbol(state, symbol).View();
+  if (value.empty()) {
     state.Diagnostics->ReportDiagnostic(DiagnosticCode::kUnknownSymbol, LinePosition(state),
-                                        LeftPart(state.Line, name_length).View());
+                                        state.Line.View().substr(0, name_length));
   }
+  if (value.size() >= 2 && value.front() == kQuote && value.back() == kQuote) {
+    value = value.substr(1, value.size() - 2);
+  }
+  state.Picture = value;
   Delete(state.Line, 1, name_length);
   state.PictLen = name_length;
   return true;
+}
+
+// The field's command line, in one piece, at Col.
+void WriteField(TranslationState& state, std::string_view verb, bool has_picture) {
+  state.Output->WriteComposed<kCommandLineMax>([&](char* out) {
+    out = FormatCommandStart(state, out, verb);
+    out = PutBytes(out, state.VarName);
+    if (has_picture) {
+      out = PutBytes(out, " PICTURE ");
+      out = FormatStringLiteral(out, state.Picture);
+    }
+    return PutBytes(out, kLineEnd);
+  });
 }
 
 bool TryField(TranslationState& state, CommandRole marker, std::string_view verb,
@@ -63,19 +72,12 @@ bool TryField(TranslationState& state, CommandRole marker, std::string_view verb
     state.Diagnostics->ReportDiagnostic(no_name, LinePosition(state), state.Line.View());
     return false;
   }
-  if (!state.PendingText.Empty()) FlushText(state);
+  if (!state.PendingText.empty()) FlushText(state);
   ++state.Col;
   const std::int64_t name_column = state.Col;
-  WriteCommandStart(state, verb);
-  state.Output->Write(state.VarName.View());
-  state.Col += ColumnsOf(state, state.VarName.View());
   const bool has_picture = ReadPictureClause(state);
-  if (has_picture) {
-    state.Output->Write(" PICTURE ");
-    WritePicture(state);
-    state.Col += state.PictLen;
-  }
-  state.Output->EndLine();
+  WriteField(state, verb, has_picture);
+  state.Col += ColumnsOf(state, state.VarName) + (has_picture ? state.PictLen : 0);
   if (state.MakeWarnings) {
     CheckField(state, {marker_column, name_column, marker == GetChar, has_picture});
   }
@@ -108,8 +110,9 @@ bool ReadPictureClause(TranslationState& state) {
   const char c = UpCase(CharAt(state.Line, 2));
   if (c == kQuote) {
     Delete(state.Line, 1, 1);
-    ReadPicture(state);
-    state.PictLen = static_cast<int>(ColumnsOf(state, state.Picture.View())) + 1;
+    state.Picture = ReadPicture(state);
+    // The PictureChar and the picture in its quotes.
+    state.PictLen = static_cast<int>(ColumnsOf(state, state.Picture)) + 3;
     return true;
   }
   // The blank after the PictureChar names the blank symbol and stays in
@@ -119,27 +122,25 @@ bool ReadPictureClause(TranslationState& state) {
   return false;
 }
 
-void ReadPicture(TranslationState& state) {
+std::string_view ReadPicture(TranslationState& state) {
   // Where the picture starts, for a diagnostic: taken only then.
   const int remaining = state.Line.Size();
-  state.Picture.Clear();
-  state.Picture.Append(kQuote);
   std::string_view rest = state.Line.View();
   const bool quoted = !rest.empty() && rest.front() == kQuote;
-  if (quoted) rest.remove_prefix(1);
   // Quoted: up to the closing quote, blanks included; unquoted: up to white
   // space. Either way a NUL ends the text.
   const std::array<bool, 256>& ends = quoted ? kEndsQuotedPicture : kEndsUnquotedPicture;
-  std::size_t length = 0;
-  while (length < rest.size() && !ends[static_cast<unsigned char>(rest[length])]) ++length;
-  state.Picture.Append(rest.substr(0, length));
-  const bool closed = quoted && length < rest.size() && rest[length] == kQuote;
-  state.Line.RemoveFront(static_cast<int>((quoted ? 1 : 0) + length + (closed ? 1 : 0)));
+  const std::size_t from = quoted ? 1 : 0;
+  std::size_t end = from;
+  while (end < rest.size() && !ends[static_cast<unsigned char>(rest[end])]) ++end;
+  const bool closed = quoted && end < rest.size() && rest[end] == kQuote;
+  state.Line.RemoveFront(static_cast<int>(end + (closed ? 1 : 0)));
   if (quoted && !closed) {
+    // Named as it stands in the line: the opening quote and what follows.
     state.Diagnostics->ReportDiagnostic(DiagnosticCode::kNoEndingQuote,
-                                        LinePositionOf(state, remaining), state.Picture.View());
+                                        LinePositionOf(state, remaining), rest.substr(0, end));
   }
-  AppendChar(state.Picture, kQuote);
+  return rest.substr(from, end - from);
 }
 
 }  // namespace kaplor

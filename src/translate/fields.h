@@ -2,6 +2,8 @@
 #ifndef KAPLOR_TRANSLATE_FIELDS_H
 #define KAPLOR_TRANSLATE_FIELDS_H
 
+#include <string_view>
+
 #include "translate/translation_state.h"
 
 namespace kaplor {
@@ -16,9 +18,9 @@ namespace kaplor {
 [[nodiscard]] bool ReadVarName(TranslationState& state);
 // An optional picture clause at the head of Line, into Picture and PictLen.
 [[nodiscard]] bool ReadPictureClause(TranslationState& state);
-// A quoted or unquoted picture at the head of Line, into Picture, always
-// enclosed in double quotes.
-void ReadPicture(TranslationState& state);
+// A quoted or unquoted picture at the head of Line, removed from it: its
+// text without the quotes, a view into the bytes of Line.
+std::string_view ReadPicture(TranslationState& state);
 
 }  // namespace kaplor
 

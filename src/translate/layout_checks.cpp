@@ -113,7 +113,7 @@ std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule ru
 }
 
 void CheckField(TranslationState& state, const FieldPlace& place) {
-  const std::string_view name = state.VarName.View();
+  const std::string_view name = state.VarName;
   if (!IsBalanced(name)) {
     state.Diagnostics->ReportWarning(WarningCode::kUnbalancedName, place.MarkerColumn, name);
   } else if (place.IsGet && !IsAssignable(name)) {
@@ -121,9 +121,7 @@ void CheckField(TranslationState& state, const FieldPlace& place) {
   }
   std::optional<std::int64_t> width;
   if (place.HasPicture) {
-    std::string_view picture = state.Picture.View();
-    if (picture.size() >= 2) picture = picture.substr(1, picture.size() - 2);
-    width = PictureWidth(picture, state.Columns);
+    width = PictureWidth(state.Picture, state.Columns);
   }
   CheckOnScreen(state, place.MarkerColumn, place.NameColumn,
                 width ? std::optional<std::int64_t>(place.NameColumn + *width - 1) : std::nullopt);
@@ -135,7 +133,7 @@ void CheckField(TranslationState& state, const FieldPlace& place) {
   if (blanks == rest.size() || rest[blanks] == '\0') return;
   const std::int64_t free = state.Col + static_cast<std::int64_t>(blanks) - place.NameColumn;
   if (*width <= free) return;
-  std::string detail(state.Picture.View());
+  std::string detail = '"' + std::string(state.Picture) + '"';
   detail += " needs " + std::to_string(*width) + " columns, " + std::to_string(free) + " are free";
   state.Diagnostics->ReportWarning(WarningCode::kRunsIntoNext, place.MarkerColumn, detail);
 }

@@ -19,10 +19,9 @@ void ProcessLine(TranslationState& state) {
                                        LeftPart(state.Line, 1).View());
     }
   } else if (c == chars[EmbedOpenChar]) {
-    const char close[] = {chars[EmbedCloseChar]};
-    const ShortString command =
-        BeforeDelimiter(DropLeft(state.Line, 1, 1), std::string_view(close, 1));
-    state.Output->WriteLine(command.View());
+    // Up to the closing character, or the whole line without one.
+    const std::string_view command = state.Line.View().substr(1);
+    state.Output->WriteLine(command.substr(0, command.find(chars[EmbedCloseChar])));
   } else if (c == chars[PictureChar]) {
     DefineSymbol(state);
   } else if (c == chars[ChangeChar]) {

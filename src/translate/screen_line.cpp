@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "text/char_class.h"
+#include "text/copy_bytes.h"
 #include "text/find_bytes.h"
 #include "text/number_format.h"
 #include "text/string_literal.h"
@@ -40,7 +41,7 @@ std::size_t LeadingBlanks(std::string_view text) {
 
 }  // namespace
 
-void WriteCommandStart(TranslationState& state, std::string_view verb) {
+char* FormatCommandStart(TranslationState& state, char* out, std::string_view verb) {
   if (state.RowPrefixFor >= 10 && state.Row == state.RowPrefixFor + 1) {
     // The next row: its digits counted up in place, carry and all.
     char* const first = state.RowPrefix + 2;
@@ -66,74 +67,76 @@ void WriteCommandStart(TranslationState& state, std::string_view verb) {
     state.RowPrefixLength = static_cast<int>(p - state.RowPrefix);
     state.RowPrefixFor = state.Row;
   }
-  // "@ rr,cc SAY " in one piece: the row prefix, the column, the verb.
-  char start[64];
-  std::memcpy(start, state.RowPrefix, sizeof state.RowPrefix);
-  char* p = start + state.RowPrefixLength;
+  // The row prefix is copied whole, as one fixed-size copy.
+  std::memcpy(out, state.RowPrefix, sizeof state.RowPrefix);
+  out += state.RowPrefixLength;
   if (state.Col >= 0 && state.Col < 100) {
-    FormatTwoColumns(p, state.Col);
-    p += 2;
+    FormatTwoColumns(out, state.Col);
+    out += 2;
   } else {
     char col[kRightAlignedMax];
-    const std::string_view digits = FormatRightAligned(col, state.Col, 2);
-    std::memcpy(p, digits.data(), digits.size());
-    p += digits.size();
+    out = PutBytes(out, FormatRightAligned(col, state.Col, 2));
   }
   // The verbs, " SAY " and " GET ", are five characters: a copy of that
   // fixed size is done inline.
   if (verb.size() == 5) {
-    std::memcpy(p, verb.data(), 5);
-  } else {
-    std::memcpy(p, verb.data(), verb.size());
+    std::memcpy(out, verb.data(), 5);
+    return out + 5;
   }
-  p += verb.size();
-  state.Output->WriteBounded<sizeof start>(start, static_cast<std::size_t>(p - start));
+  return PutBytes(out, verb);
 }
 
-void FlushText(TranslationState& state) {
-  ShortString& pending = state.PendingText;
-  while (!IsEmpty(pending)) {
-    // Leading blanks only move the column.
-    const std::string_view text = pending.View();
-    int blanks = static_cast<int>(LeadingBlanks(text));
-    while (blanks < static_cast<int>(text.size()) &&
-           IsWhite(text[static_cast<std::size_t>(blanks)])) {
-      ++blanks;
+namespace {
+
+// One SAY of a piece of text, which holds a double quote only when the
+// pending text did.
+void WriteTextPiece(TranslationState& state, std::string_view piece) {
+  state.Output->WriteComposed<kCommandLineMax>([&](char* out) {
+    out = FormatCommandStart(state, out, " SAY ");
+    if (state.PendingQuote) {
+      out = FormatStringLiteral(out, piece);
+    } else {
+      // No double quote in the text: the literal is the text in them.
+      *out++ = '"';
+      out = PutBytes(out, piece);
+      *out++ = '"';
     }
-    pending.RemoveFront(blanks);
-    state.Col += blanks;
+    return PutBytes(out, kLineEnd);
+  });
+}
+
+}  // namespace
+
+void FlushText(TranslationState& state) {
+  std::string_view pending = state.PendingText;
+  state.PendingText = {};
+  while (!pending.empty()) {
+    // Leading blanks only move the column.
+    std::size_t blanks = LeadingBlanks(pending);
+    while (blanks < pending.size() && IsWhite(pending[blanks])) ++blanks;
+    pending.remove_prefix(blanks);
+    state.Col += static_cast<std::int64_t>(blanks);
 
     // The cut counts columns and never ends inside a character.
-    std::string_view piece =
-        pending.View().substr(0, BytesOfColumns(pending.View(), kSayPieceLength, state.Columns));
-    const int taken = static_cast<int>(piece.size());
+    std::string_view piece = pending.substr(0, BytesOfColumns(pending, kSayPieceLength, state.Columns));
+    const std::size_t taken = piece.size();
     const std::int64_t taken_columns = ColumnsOf(state, piece);
     while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
     if (!piece.empty()) {
-      WriteCommandStart(state, " SAY ");
-      if (state.PendingQuote) {
-        WriteStringLiteral(*state.Output, piece);
-      } else {
-        // No double quote in the text: the literal is the text in them.
-        TextSink& out = *state.Output;
-        out.Write('"');
-        out.Write(piece);
-        out.Write('"');
-      }
-      state.Output->EndLine();
+      WriteTextPiece(state, piece);
       // On a screen line the screen column is the column in the line.
       if (state.MakeWarnings) {
         CheckOnScreen(state, static_cast<int>(state.Col + 1), state.Col,
                       state.Col + ColumnsOf(state, piece) - 1);
       }
     }
-    pending.RemoveFront(taken);
+    pending.remove_prefix(taken);
     state.Col += taken_columns;
   }
 }
 
 void ScanScreenLine(TranslationState& state) {
-  state.PendingText.Clear();
+  state.PendingText = {};
   state.Col = 0;
   // A NUL, like the end of the line, ends the scan.
   state.PendingQuote = false;
@@ -149,7 +152,12 @@ void ScanScreenLine(TranslationState& state) {
     const std::string_view rest = state.Line.View();
     const std::size_t run = 1 + state.TextStops.Find(rest.substr(1));
     if (c == '"') state.PendingQuote = true;
-    state.PendingText.Append(rest.substr(0, run));
+    // Text runs follow each other in the line until a field flushes them:
+    // the pending text grows over them.
+    state.PendingText = state.PendingText.empty()
+                            ? rest.substr(0, run)
+                            : std::string_view(state.PendingText.data(),
+                                               state.PendingText.size() + run);
     state.Line.RemoveFront(static_cast<int>(run));
   }
   FlushText(state);

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "text/number_format.h"
+#include "text/string_literal.h"
 #include "translate/translation_state.h"
 
 namespace kaplor {
@@ -15,9 +17,17 @@ void ScanScreenLine(TranslationState& state);
 // leaves Col just after it.
 void FlushText(TranslationState& state);
 
-// Starts a command line: "@ ", Row and Col right-aligned in 2 characters,
-// then verb (" SAY ", " GET ").
-void WriteCommandStart(TranslationState& state, std::string_view verb);
+// The longest command line the scan writes: "@ ", row and column of up to
+// 24 characters each, the verb, a name of 255 characters, and a picture
+// clause of as many.
+inline constexpr std::size_t kCommandLineMax =
+    2 + kRightAlignedMax + 1 + kRightAlignedMax + 5 + ShortString::kMaxLength + 9 +
+    StringLiteralBound(ShortString::kMaxLength) + kLineEnd.size();
+
+// Puts the start of a command line at out: "@ ", Row and Col right-aligned
+// in 2 characters, then verb (" SAY ", " GET "); returns where it ends.
+// out has room for kCommandLineMax bytes.
+char* FormatCommandStart(TranslationState& state, char* out, std::string_view verb);
 
 }  // namespace kaplor
 

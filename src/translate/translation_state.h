@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "text/columns.h"
 #include "text/find_bytes.h"
@@ -37,14 +38,20 @@ struct TranslationState {
   // Empty means undefined; a defined value is a picture with its quotes.
   std::array<ShortString, kSymbolCount> SymbolTable;
   // The current input line, consumed from the front while it is scanned.
+  // Its bytes stay where they are meanwhile: the views below point into
+  // them.
   ShortString Line;
-  ShortString PendingText;
+  // The text read since the last field, which the scan has not written.
+  std::string_view PendingText;
   // Screen row of the current screen line and the column at which the
   // first character of PendingText stands. Wide enough never to wrap.
   std::int64_t Row = 0;
   std::int64_t Col = 0;
-  ShortString VarName;
-  ShortString Picture;
+  // The field being written: its name, its picture without the quotes
+  // (empty for none, or for an undefined symbol), and the columns the
+  // picture clause took in the line.
+  std::string_view VarName;
+  std::string_view Picture;
   int PictLen = 0;
 
   // Row as every command of the current screen line prints it ("@ 12,"),
