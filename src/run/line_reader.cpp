@@ -45,7 +45,8 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
     const char* start = buffer_ + next_;
     const char* stop = buffer_ + filled_;
     const char* at =
-        start + breaks_.Find(std::string_view(start, static_cast<std::size_t>(stop - start)));
+        start + breaks_.Find(std::string_view(start, static_cast<std::size_t>(stop - start)),
+                             static_cast<std::size_t>(next_));
     if (at + 1 < stop && (*at == '\n' || *at == '\r')) {
       keep(line, std::string_view(start, static_cast<std::size_t>(at - start)));
       next_ = static_cast<int>(at - buffer_) + (*at == '\r' && at[1] == '\n' ? 2 : 1);
@@ -65,7 +66,8 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
     const char* start = buffer_ + next_;
     const char* stop = buffer_ + filled_;
     const char* at =
-        start + breaks_.Find(std::string_view(start, static_cast<std::size_t>(stop - start)));
+        start + breaks_.Find(std::string_view(start, static_cast<std::size_t>(stop - start)),
+                             static_cast<std::size_t>(next_));
     const bool tab = at != stop && *at == '\t';
     if (tab) {
       tab_ = true;

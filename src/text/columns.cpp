@@ -55,6 +55,10 @@ constexpr ExpansionTable MakeExpansionTable() {
 
 constexpr ExpansionTable kExpansion = MakeExpansionTable();
 
+// The bytes a mask marks. Most masks are empty, and where the target has
+// no popcount instruction std::popcount is a library call.
+int MarkedBytes(unsigned mask) { return mask == 0 ? 0 : std::popcount(mask); }
+
 }  // namespace
 
 std::int64_t ExpansionColumnsPortable(std::string_view text, ColumnRule rule) {
@@ -83,12 +87,12 @@ std::int64_t ExpansionColumns(std::string_view text, ColumnRule rule) {
     }
     return static_cast<unsigned>(_mm_movemask_epi8(no));
   };
-  for (; i + 16 <= text.size(); i += 16) columns += 16 - std::popcount(none(i));
+  for (; i + 16 <= text.size(); i += 16) columns += 16 - MarkedBytes(none(i));
   if (i < text.size()) {
     // The rest, fewer than 16: the last 16 again, without those counted.
     const std::size_t rest = text.size() - i;
     columns +=
-        static_cast<std::int64_t>(rest) - std::popcount(none(text.size() - 16) >> (16 - rest));
+        static_cast<std::int64_t>(rest) - MarkedBytes(none(text.size() - 16) >> (16 - rest));
   }
   return columns;
 #else

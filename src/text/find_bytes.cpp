@@ -47,31 +47,37 @@ std::size_t ByteFinder::FindPortable(std::string_view text) const {
   return size;
 }
 
-std::size_t ByteFinder::Find(std::string_view text) const {
+std::size_t ByteFinder::Find(std::string_view text, std::size_t readable_before) const {
 #if defined(__SSE2__)
   const char* data = text.data();
   const std::size_t size = text.size();
-  // Which of the 16 bytes at data + at are wanted, as a bit mask.
-  const auto matches = [&](std::size_t at) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+  // Which of the 16 bytes at at are wanted, as a bit mask.
+  const auto matches = [&](const char* at) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     const __m128i found = _mm_or_si128(
         _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[0]), _mm_cmpeq_epi8(block, vectors_[1])),
         _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[2]), _mm_cmpeq_epi8(block, vectors_[3])));
     return static_cast<unsigned>(_mm_movemask_epi8(found));
   };
-  if (size < 16) return FindPortable(text);
+  if (size < 16) {
+    if (size == 0 || size + readable_before < 16) return FindPortable(text);
+    // The 16 bytes that end with the text, without those before it.
+    const unsigned mask = matches(data + size - 16) >> (16 - size);
+    return mask != 0 ? static_cast<std::size_t>(std::countr_zero(mask)) : size;
+  }
   std::size_t i = 0;
   for (; i + 16 <= size; i += 16) {
-    const unsigned mask = matches(i);
+    const unsigned mask = matches(data + i);
     if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask));
   }
   if (i == size) return size;
   // The last bytes, fewer than 16: the last 16 of the text again, without
   // the ones already looked at.
   const std::size_t last = size - 16;
-  const unsigned mask = matches(last) >> (i - last);
+  const unsigned mask = matches(data + last) >> (i - last);
   return mask != 0 ? i + static_cast<std::size_t>(std::countr_zero(mask)) : size;
 #else
+  (void)readable_before;
   return FindPortable(text);
 #endif
 }

@@ -18,8 +18,10 @@ class ByteFinder {
  public:
   ByteFinder(char a, char b, char c, char d);
   // Index of the first byte of text that is one of the four; text.size()
-  // when there is none.
-  std::size_t Find(std::string_view text) const;
+  // when there is none. readable_before: how many bytes before text may
+  // be read as well (and are not looked at); with enough of them a text
+  // shorter than 16 bytes costs one vector load.
+  std::size_t Find(std::string_view text, std::size_t readable_before = 0) const;
   // The same without SSE2, as on other machines; the tests run both.
   std::size_t FindPortable(std::string_view text) const;
 

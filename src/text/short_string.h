@@ -45,6 +45,9 @@ class ShortString {
   int Size() const { return length_; }
   bool Empty() const { return length_ == 0; }
   std::string_view View() const { return {data_ + start_, length_}; }
+  // How many bytes removed from the front still stand before View() in
+  // the string's storage: a search may read them, as they were written.
+  std::size_t FrontRemoved() const { return start_; }
   // 0-based; the caller keeps index below Size().
   char operator[](int index) const { return data_[start_ + index]; }
 

@@ -17,6 +17,9 @@ namespace kaplor {
 namespace {
 
 constexpr int kSayPieceLength = 60;
+// How far down the next row may be for its number to be counted up from
+// the last one's: empty lines leave a row or two out.
+constexpr std::int64_t kRowsCountedUp = 4;
 
 // The blanks (code 32) text begins with, counted 8 at a time: runs of them
 // stand between the items of most screen lines.
@@ -41,49 +44,38 @@ std::size_t LeadingBlanks(std::string_view text) {
 
 }  // namespace
 
-char* FormatCommandStart(TranslationState& state, char* out, std::string_view verb) {
-  if (state.RowPrefixFor >= 10 && state.Row == state.RowPrefixFor + 1) {
-    // The next row: its digits counted up in place, carry and all.
-    char* const first = state.RowPrefix + 2;
-    char* digit = state.RowPrefix + state.RowPrefixLength - 2;
-    while (digit >= first && *digit == '9') *digit-- = '0';
-    if (digit >= first) {
-      ++*digit;
-    } else {
-      *first = '1';
-      state.RowPrefix[state.RowPrefixLength - 1] = '0';
-      state.RowPrefix[state.RowPrefixLength++] = ',';
-    }
-    state.RowPrefixFor = state.Row;
-  } else if (state.RowPrefixFor != state.Row) {
-    char row[kRightAlignedMax];
-    const std::string_view digits = FormatRightAligned(row, state.Row, 2);
-    char* p = state.RowPrefix;
-    *p++ = '@';
-    *p++ = ' ';
-    std::memcpy(p, digits.data(), digits.size());
-    p += digits.size();
-    *p++ = ',';
-    state.RowPrefixLength = static_cast<int>(p - state.RowPrefix);
-    state.RowPrefixFor = state.Row;
+void FormatRowPrefix(TranslationState& state) {
+  if (state.RowPrefixFor >= 10 && state.Row > state.RowPrefixFor &&
+      state.Row - state.RowPrefixFor <= kRowsCountedUp) {
+    // One of the next rows: its digits counted up in place, carry and all.
+    do {
+      char* const first = state.RowPrefix + 2;
+      char* digit = state.RowPrefix + state.RowPrefixLength - 2;
+      while (digit >= first && *digit == '9') *digit-- = '0';
+      if (digit >= first) {
+        ++*digit;
+      } else {
+        *first = '1';
+        state.RowPrefix[state.RowPrefixLength - 1] = '0';
+        state.RowPrefix[state.RowPrefixLength++] = ',';
+      }
+    } while (++state.RowPrefixFor != state.Row);
+    return;
   }
-  // The row prefix is copied whole, as one fixed-size copy.
-  std::memcpy(out, state.RowPrefix, sizeof state.RowPrefix);
-  out += state.RowPrefixLength;
-  if (state.Col >= 0 && state.Col < 100) {
-    FormatTwoColumns(out, state.Col);
-    out += 2;
-  } else {
-    char col[kRightAlignedMax];
-    out = PutBytes(out, FormatRightAligned(col, state.Col, 2));
-  }
-  // The verbs, " SAY " and " GET ", are five characters: a copy of that
-  // fixed size is done inline.
-  if (verb.size() == 5) {
-    std::memcpy(out, verb.data(), 5);
-    return out + 5;
-  }
-  return PutBytes(out, verb);
+  char row[kRightAlignedMax];
+  const std::string_view digits = FormatRightAligned(row, state.Row, 2);
+  char* p = state.RowPrefix;
+  *p++ = '@';
+  *p++ = ' ';
+  p = PutBytes(p, digits);
+  *p++ = ',';
+  state.RowPrefixLength = static_cast<int>(p - state.RowPrefix);
+  state.RowPrefixFor = state.Row;
+}
+
+char* FormatWideColumn(const TranslationState& state, char* out) {
+  char col[kRightAlignedMax];
+  return PutBytes(out, FormatRightAligned(col, state.Col, 2));
 }
 
 namespace {
@@ -150,7 +142,7 @@ void ScanScreenLine(TranslationState& state) {
     // join the text in one step. A double quote ends the step too, so that
     // the text is known to hold none or some.
     const std::string_view rest = state.Line.View();
-    const std::size_t run = 1 + state.TextStops.Find(rest.substr(1));
+    const std::size_t run = 1 + state.TextStops.Find(rest.substr(1), state.Line.FrontRemoved() + 1);
     if (c == '"') state.PendingQuote = true;
     // Text runs follow each other in the line until a field flushes them:
     // the pending text grows over them.
@@ -160,7 +152,7 @@ void ScanScreenLine(TranslationState& state) {
                                                state.PendingText.size() + run);
     state.Line.RemoveFront(static_cast<int>(run));
   }
-  FlushText(state);
+  if (!state.PendingText.empty()) FlushText(state);
   ++state.Row;
 }
 

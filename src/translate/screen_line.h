@@ -1,8 +1,10 @@
 #ifndef KAPLOR_TRANSLATE_SCREEN_LINE_H
 #define KAPLOR_TRANSLATE_SCREEN_LINE_H
 
+#include <cstring>
 #include <string_view>
 
+#include "text/copy_bytes.h"
 #include "text/number_format.h"
 #include "text/string_literal.h"
 #include "translate/translation_state.h"
@@ -24,10 +26,33 @@ inline constexpr std::size_t kCommandLineMax =
     2 + kRightAlignedMax + 1 + kRightAlignedMax + 5 + ShortString::kMaxLength + 9 +
     StringLiteralBound(ShortString::kMaxLength) + kLineEnd.size();
 
+// RowPrefix made to hold Row, counted up from the last row where it can.
+void FormatRowPrefix(TranslationState& state);
+// Col at out when it has more than two digits or is negative.
+char* FormatWideColumn(const TranslationState& state, char* out);
+
 // Puts the start of a command line at out: "@ ", Row and Col right-aligned
 // in 2 characters, then verb (" SAY ", " GET "); returns where it ends.
-// out has room for kCommandLineMax bytes.
-char* FormatCommandStart(TranslationState& state, char* out, std::string_view verb);
+// out has room for kCommandLineMax bytes. Inline: every command begins so.
+inline char* FormatCommandStart(TranslationState& state, char* out, std::string_view verb) {
+  if (state.RowPrefixFor != state.Row) FormatRowPrefix(state);
+  // The row prefix is copied whole, as one fixed-size copy.
+  std::memcpy(out, state.RowPrefix, sizeof state.RowPrefix);
+  out += state.RowPrefixLength;
+  if (state.Col >= 0 && state.Col < 100) {
+    FormatTwoColumns(out, state.Col);
+    out += 2;
+  } else {
+    out = FormatWideColumn(state, out);
+  }
+  // The verbs, " SAY " and " GET ", are five characters: a copy of that
+  // fixed size is done inline.
+  if (verb.size() == 5) {
+    std::memcpy(out, verb.data(), 5);
+    return out + 5;
+  }
+  return PutBytes(out, verb);
+}
 
 }  // namespace kaplor
 

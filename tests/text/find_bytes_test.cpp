@@ -45,6 +45,23 @@ TEST(ByteFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
   }
 }
 
+TEST(ByteFinder, ShortTextsWithReadableBytesBeforeThem) {
+  // The bytes before the text are all wanted ones: none may be found.
+  const ByteFinder finder('\0', '<', '>', '"');
+  const std::string before(16, '<');
+  for (std::size_t length = 0; length < 16; ++length) {
+    for (std::size_t readable = 0; readable <= 16; ++readable) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        std::string bytes = before + std::string(length, 'x');
+        if (at < length) bytes[16 + at] = '"';
+        const std::string_view text(bytes.data() + 16, length);
+        ASSERT_EQ(finder.Find(text, readable), at)
+            << "length " << length << " readable " << readable << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(ByteFinder, FirstOfSeveral) {
   const ByteFinder breaks('\r', '\n', '\x1a', '\t');
   EXPECT_EQ(breaks.Find("abcdefgh\r\nij"), 8u);
