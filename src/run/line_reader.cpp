@@ -40,14 +40,22 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
   tab_ = false;
   if (at_end_) return ReadResult::kEnd;
   // Most lines stand whole in the buffer, ended by LF or CR LF with the
-  // byte after the CR there too: one search, one piece, no refill.
+  // byte after the CR there too: one piece, no refill. Every byte the
+  // reader stops at is a control character, and lines hold few others:
+  // those are looked for, tabs noted on the way.
   if (next_ < filled_) {
     const char* start = buffer_ + next_;
     const char* stop = buffer_ + filled_;
-    const char* at =
-        start + breaks_.Find(std::string_view(start, static_cast<std::size_t>(stop - start)),
-                             static_cast<std::size_t>(next_));
+    const char* at = start;
+    bool tab = false;
+    for (;;) {
+      at += FindControlByte(std::string_view(at, static_cast<std::size_t>(stop - at)));
+      if (at == stop || *at == '\n' || *at == '\r' || *at == kCtrlZ) break;
+      tab = tab || *at == '\t';
+      ++at;
+    }
     if (at + 1 < stop && (*at == '\n' || *at == '\r')) {
+      tab_ = tab;
       keep(line, std::string_view(start, static_cast<std::size_t>(at - start)));
       next_ = static_cast<int>(at - buffer_) + (*at == '\r' && at[1] == '\n' ? 2 : 1);
       return ReadResult::kLine;
@@ -66,8 +74,7 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
     const char* start = buffer_ + next_;
     const char* stop = buffer_ + filled_;
     const char* at =
-        start + breaks_.Find(std::string_view(start, static_cast<std::size_t>(stop - start)),
-                             static_cast<std::size_t>(next_));
+        start + breaks_.Find(std::string_view(start, static_cast<std::size_t>(stop - start)));
     const bool tab = at != stop && *at == '\t';
     if (tab) {
       tab_ = true;

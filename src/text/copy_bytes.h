@@ -1,6 +1,6 @@
-// Copying a few bytes without a call: the copies of names, pictures and
-// text pieces are mostly shorter than 16 bytes, where a call to memcpy
-// costs more than the copy.
+// Copying a few bytes without a call: the copies of lines, names,
+// pictures and text pieces are mostly shorter than 32 bytes, where a call
+// to memcpy costs more than the copy.
 #ifndef KAPLOR_TEXT_COPY_BYTES_H
 #define KAPLOR_TEXT_COPY_BYTES_H
 
@@ -10,12 +10,17 @@
 
 namespace kaplor {
 
-// count bytes from source to target, which do not overlap. Up to 16 bytes
+// count bytes from source to target, which do not overlap. Up to 32 bytes
 // by two fixed-size copies that may overlap each other, inside the range.
 inline void CopyBytes(char* target, const char* source, std::size_t count) {
   if (count >= 8) {
     if (count > 16) {
-      std::memcpy(target, source, count);
+      if (count > 32) {
+        std::memcpy(target, source, count);
+        return;
+      }
+      std::memcpy(target, source, 16);
+      std::memcpy(target + count - 16, source + count - 16, 16);
       return;
     }
     std::memcpy(target, source, 8);

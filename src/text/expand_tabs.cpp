@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "text/char_class.h"
+#include "text/copy_bytes.h"
 #include "text/columns.h"
 #include "text/find_bytes.h"
 #include "text/text_helpers.h"
@@ -12,22 +13,25 @@ namespace kaplor {
 
 namespace {
 
+constexpr char kSixteenBlanks[] = "                ";
+
 // Expands text, which holds a tab, into result; true when text was lost at
 // the limit (blanks, of a tab or not, are no text).
 bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& result_string) {
-  char result[ShortString::kMaxLength];
+  // 16 bytes to spare: a tab's blanks are put as 16 at once.
+  char result[ShortString::kMaxLength + 16];
   std::size_t length = 0;
   bool lost = false;
   // What would pass 255 characters is dropped; the column keeps counting.
-  const auto room = [&](std::size_t count) { return std::min(count, sizeof result - length); };
+  const auto room = [&](std::size_t count) {
+    return std::min(count, static_cast<std::size_t>(ShortString::kMaxLength) - length);
+  };
   long column = 0;
   while (!text.empty()) {
-    // Between tabs, CRs and BSs, every character but a control character
-    // takes one column (and, counting characters, a continuation byte
-    // none).
-    static const ByteFinder kSpecials('\t', '\r', '\b', '\t');
-    const std::size_t special = kSpecials.Find(text);
-    const std::string_view run = text.substr(0, special);
+    // Between control characters every character takes one column (and,
+    // counting characters, a continuation byte none).
+    const std::size_t control = FindControlByte(text);
+    const std::string_view run = text.substr(0, control);
     std::size_t kept = room(run.size());
     if (kept < run.size() && rule == ColumnRule::kCharacters) {
       // A character the limit would cut is dropped whole, and nothing
@@ -38,28 +42,39 @@ bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& resu
       lost = lost || HoldsText(text.substr(kept));
       break;
     }
-    if (HoldsText(run.substr(kept))) lost = true;
-    std::memcpy(result + length, run.data(), kept);
+    if (kept < run.size() && HoldsText(run.substr(kept))) lost = true;
+    CopyBytes(result + length, run.data(), kept);
     length += kept;
-    column += static_cast<long>(ExpansionColumns(run, rule));
-    if (special == text.size()) break;
-    const char c = text[special];
+    column += rule == ColumnRule::kBytes ? static_cast<long>(run.size())
+                                         : static_cast<long>(ExpansionColumns(run, rule));
+    if (control == text.size()) break;
+    const char c = text[control];
     if (c == '\t') {
       // At least one blank, up to the next tab stop.
       const long blanks = width - column % width;
       const std::size_t kept_blanks = room(static_cast<std::size_t>(blanks));
-      std::memset(result + length, ' ', kept_blanks);
+      if (kept_blanks <= 16) {
+        std::memcpy(result + length, kSixteenBlanks, 16);
+      } else {
+        std::memset(result + length, ' ', kept_blanks);
+      }
       length += kept_blanks;
       column += blanks;
     } else {
+      // Any other control character is kept; only a CR and a BS move the
+      // column.
       if (room(1) == 1) {
         result[length++] = c;
       } else {
         lost = true;
       }
-      column = c == '\r' ? 0 : std::max(column - 1, 0L);
+      if (c == '\r') {
+        column = 0;
+      } else if (c == '\b') {
+        column = std::max(column - 1, 0L);
+      }
     }
-    text.remove_prefix(special + 1);
+    text.remove_prefix(control + 1);
   }
   result_string = std::string_view(result, length);
   return lost;

@@ -33,6 +33,12 @@ class ByteFinder {
   char bytes_[4];
 };
 
+// Index of the first control character of text (codes 0 to 31 and 127);
+// text.size() when there is none. 16 bytes at a time with SSE2; the
+// portable search is the same, and the tests run both.
+std::size_t FindControlByte(std::string_view text);
+std::size_t FindControlBytePortable(std::string_view text);
+
 }  // namespace kaplor
 
 #endif

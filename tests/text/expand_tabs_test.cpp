@@ -99,7 +99,7 @@ TEST(ExpandTabs, AgreesWithTheModelOnRandomLines) {
       line += alphabet[(state >> 16) % sizeof alphabet];
     }
     state = state * 1103515245 + 12345;
-    for (int width : {8, 3}) {
+    for (int width : {8, 3, 20}) {
       ASSERT_EQ(ExpandTabs(ShortString(line), width).View(),
                 ModelExpand(line.substr(0, 255), width))
           << "round " << round;

@@ -62,6 +62,22 @@ TEST(ByteFinder, ShortTextsWithReadableBytesBeforeThem) {
   }
 }
 
+TEST(FindControlByte, BothPathsAtTheLengthsWhereVectorsBreak) {
+  // The edges of the control range and bytes beside them, at each place.
+  for (std::size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 49}) {
+    for (std::size_t at = 0; at <= length; ++at) {
+      for (char target : {'\0', '\t', '\x1f', '\x7f', ' ', '\x80', '\xff'}) {
+        std::string text(length, 'a');
+        if (at < length) text[at] = target;
+        const auto control = static_cast<unsigned char>(target) < 32 || target == '\x7f';
+        const std::size_t expected = at < length && control ? at : length;
+        ASSERT_EQ(FindControlByte(text), expected) << "length " << length << " at " << at;
+        ASSERT_EQ(FindControlBytePortable(text), expected) << "length " << length << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(ByteFinder, FirstOfSeveral) {
   const ByteFinder breaks('\r', '\n', '\x1a', '\t');
   EXPECT_EQ(breaks.Find("abcdefgh\r\nij"), 8u);
