@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/copy_bytes.h"
 #include "text/text_sink.h"
 
 namespace kaplor {
@@ -21,6 +22,15 @@ constexpr std::size_t StringLiteralBound(std::size_t length) { return 6 * length
 // Puts the literal of text at out, which has room for
 // StringLiteralBound(text.size()) bytes; returns where it ends.
 char* FormatStringLiteral(char* out, std::string_view text);
+// The same for text known to hold a double quote only when
+// may_hold_quote: without one the literal is the text in double quotes.
+inline char* FormatStringLiteral(char* out, std::string_view text, bool may_hold_quote) {
+  if (may_hold_quote) return FormatStringLiteral(out, text);
+  *out++ = '"';
+  out = PutBytes(out, text);
+  *out++ = '"';
+  return out;
+}
 void WriteStringLiteral(TextSink& out, std::string_view text);
 
 // The text of code that is one string literal, or several joined by '+'

@@ -45,6 +45,7 @@ bool UseSymbol(TranslationState& state, char symbol, int name_length) {
     value = value.substr(1, value.size() - 2);
   }
   state.Picture = value;
+  state.PictureQuote = state.SymbolQuote[SymbolIndex(symbol)];
   Delete(state.Line, 1, name_length);
   state.PictLen = name_length;
   return true;
@@ -57,7 +58,7 @@ void WriteField(TranslationState& state, std::string_view verb, bool has_picture
     out = PutBytes(out, state.VarName);
     if (has_picture) {
       out = PutBytes(out, " PICTURE ");
-      out = FormatStringLiteral(out, state.Picture);
+      out = FormatStringLiteral(out, state.Picture, state.PictureQuote);
     }
     return PutBytes(out, kLineEnd);
   });
@@ -111,6 +112,8 @@ bool ReadPictureClause(TranslationState& state) {
   if (c == kQuote) {
     Delete(state.Line, 1, 1);
     state.Picture = ReadPicture(state);
+    // Its closing quote, or the end of the line, ended it.
+    state.PictureQuote = false;
     // The PictureChar and the picture in its quotes.
     state.PictLen = static_cast<int>(ColumnsOf(state, state.Picture)) + 3;
     return true;

@@ -85,14 +85,7 @@ namespace {
 void WriteTextPiece(TranslationState& state, std::string_view piece) {
   state.Output->WriteComposed<kCommandLineMax>([&](char* out) {
     out = FormatCommandStart(state, out, " SAY ");
-    if (state.PendingQuote) {
-      out = FormatStringLiteral(out, piece);
-    } else {
-      // No double quote in the text: the literal is the text in them.
-      *out++ = '"';
-      out = PutBytes(out, piece);
-      *out++ = '"';
-    }
+    out = FormatStringLiteral(out, piece, state.PendingQuote);
     return PutBytes(out, kLineEnd);
   });
 }

@@ -8,6 +8,7 @@ namespace kaplor {
 void ResetTranslation(TranslationState& state) {
   state.CommandChars = kDefaultCommandChars;
   for (ShortString& symbol : state.SymbolTable) symbol.Clear();
+  state.SymbolQuote = {};
   CommandCharsChanged(state);
 }
 
@@ -29,7 +30,7 @@ int LinePositionOf(const TranslationState& state, int remaining) {
 }
 
 ShortString& Symbol(TranslationState& state, char name) {
-  return state.SymbolTable[static_cast<unsigned char>(name - kBlankSymbolName)];
+  return state.SymbolTable[SymbolIndex(name)];
 }
 
 }  // namespace kaplor

@@ -37,6 +37,8 @@ struct TranslationState {
   std::array<char, kCommandRoles> CommandChars = kDefaultCommandChars;
   // Empty means undefined; a defined value is a picture with its quotes.
   std::array<ShortString, kSymbolCount> SymbolTable;
+  // Whether a symbol's picture holds a double quote (in its text).
+  std::array<bool, kSymbolCount> SymbolQuote{};
   // The current input line, consumed from the front while it is scanned.
   // Its bytes stay where they are meanwhile: the views below point into
   // them.
@@ -53,6 +55,8 @@ struct TranslationState {
   std::string_view VarName;
   std::string_view Picture;
   int PictLen = 0;
+  // Picture may hold a double quote: its literal needs a choice.
+  bool PictureQuote = false;
 
   // Row as every command of the current screen line prints it ("@ 12,"),
   // formatted once for the line; 32 bytes, so that it is copied whole.
@@ -103,6 +107,10 @@ inline char NextLineChar(TranslationState& state) {
   return state.Line.Empty() ? '\0' : state.Line[0];
 }
 
+// The index of the symbol named name in SymbolTable and SymbolQuote.
+inline std::size_t SymbolIndex(char name) {
+  return static_cast<unsigned char>(name - kBlankSymbolName);
+}
 ShortString& Symbol(TranslationState& state, char name);
 
 }  // namespace kaplor
