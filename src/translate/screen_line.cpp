@@ -45,9 +45,16 @@ std::size_t LeadingBlanks(std::string_view text) {
 }  // namespace
 
 void FormatRowPrefix(TranslationState& state) {
-  if (state.RowPrefixFor >= 10 && state.Row > state.RowPrefixFor &&
-      state.Row - state.RowPrefixFor <= kRowsCountedUp) {
-    // One of the next rows: its digits counted up in place, carry and all.
+  const std::int64_t ahead = state.Row - state.RowPrefixFor;
+  if (state.RowPrefixFor >= 10 && ahead > 0 && ahead <= kRowsCountedUp) {
+    // One of the next rows: its digits counted up in place, carry and all,
+    // mostly the last digit alone.
+    char& last = state.RowPrefix[state.RowPrefixLength - 2];
+    if (last + ahead <= '9') {
+      last = static_cast<char>(last + ahead);
+      state.RowPrefixFor = state.Row;
+      return;
+    }
     do {
       char* const first = state.RowPrefix + 2;
       char* digit = state.RowPrefix + state.RowPrefixLength - 2;
