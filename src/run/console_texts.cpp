@@ -1,5 +1,7 @@
 #include "run/console_texts.h"
 
+#include <algorithm>
+
 namespace kaplor {
 namespace {
 
@@ -9,6 +11,8 @@ constexpr std::array<std::string_view, 6> kDiagnosticMessages = {
     "Symbol already defined : ",         "No name for GET command : ",
     "No name for SAY command : ",        "Conflicting command redefinition : ",
 };
+static_assert(std::all_of(kDiagnosticMessages.begin(), kDiagnosticMessages.end(),
+                          [](std::string_view m) { return m.size() <= kDiagnosticMessageMax; }));
 
 // Indexed by WarningCode.
 constexpr std::array<std::string_view, 6> kWarningMessages = {

@@ -37,6 +37,8 @@ inline constexpr std::string_view kDiagnosticStart = "\a>> Line ";
 inline constexpr std::string_view kDiagnosticSeparator = " - ";
 
 std::string_view DiagnosticMessage(DiagnosticCode code);
+// No diagnostic's message is longer.
+inline constexpr std::size_t kDiagnosticMessageMax = 40;
 // A warning's text before its specifics; each begins with "warning: ".
 std::string_view WarningMessage(WarningCode code);
 // What an import says of a line, after "warning: ".

@@ -81,10 +81,16 @@ RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome) {
 
 void ConsoleDiagnostics::ReportDiagnostic(DiagnosticCode code, int, std::string_view text) {
   TextSink& console = run_.Console();
-  console.Write(kDiagnosticStart);
-  WriteRightAligned(console, run_.LineNo, 2);
-  console.Write(kDiagnosticSeparator);
-  console.Write(DiagnosticMessage(code));
+  // The line up to its text in one piece.
+  constexpr std::size_t kHeadMax = kDiagnosticStart.size() + kRightAlignedMax +
+                                   kDiagnosticSeparator.size() + kDiagnosticMessageMax;
+  console.WriteComposed<kHeadMax>([&](char* out) {
+    out = PutBytes(out, kDiagnosticStart);
+    char number[kRightAlignedMax];
+    out = PutBytes(out, FormatRightAligned(number, run_.LineNo, 2));
+    out = PutBytes(out, kDiagnosticSeparator);
+    return PutBytes(out, DiagnosticMessage(code));
+  });
   console.WriteLine(text);
 }
 
