@@ -12,7 +12,9 @@ namespace kaplor {
 
 // count bytes from source to target, which do not overlap. Up to 32 bytes
 // by two fixed-size copies that may overlap each other, inside the range.
-inline void CopyBytes(char* target, const char* source, std::size_t count) {
+// Inline even where the optimiser would make a call of it: a call costs as
+// much as such a copy.
+[[gnu::always_inline]] inline void CopyBytes(char* target, const char* source, std::size_t count) {
   if (count >= 8) {
     if (count > 16) {
       if (count > 32) {
@@ -36,7 +38,7 @@ inline void CopyBytes(char* target, const char* source, std::size_t count) {
 }
 
 // Copies text to target; returns the end of the copy.
-inline char* PutBytes(char* target, std::string_view text) {
+[[gnu::always_inline]] inline char* PutBytes(char* target, std::string_view text) {
   CopyBytes(target, text.data(), text.size());
   return target + text.size();
 }

@@ -58,7 +58,9 @@ class ShortString {
     data_[start_ + length_] = c;
     ++length_;
   }
-  void Append(std::string_view text) {
+  // Inline even where the optimiser would make a call of it: the reader
+  // fills every line through it.
+  [[gnu::always_inline]] void Append(std::string_view text) {
     const std::size_t room = static_cast<std::size_t>(capacity_ - length_);
     const std::size_t count = text.size() < room ? text.size() : room;
     if (count == 0) return;
