@@ -3,6 +3,8 @@
 #ifndef KAPLOR_TEXT_FIND_BYTES_H
 #define KAPLOR_TEXT_FIND_BYTES_H
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -33,11 +35,52 @@ class ByteFinder {
   char bytes_[4];
 };
 
+namespace detail {
+#if defined(__SSE2__)
+// Index of the first byte of data[0, size), size at least 16, that marks
+// marks; size when there is none. marks(at) gives a bit mask of the 16
+// bytes at at. The last bytes, fewer than 16, are looked at in the last 16
+// of the text again, without the ones already looked at.
+template <typename Marks>
+inline std::size_t FirstMarked(const char* data, std::size_t size, const Marks& marks) {
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    const unsigned mask = marks(data + i);
+    if (mask != 0) return i + static_cast<std::size_t>(std::countr_zero(mask));
+  }
+  if (i == size) return size;
+  const std::size_t last = size - 16;
+  const unsigned mask = marks(data + last) >> (i - last);
+  return mask != 0 ? i + static_cast<std::size_t>(std::countr_zero(mask)) : size;
+}
+#endif
+
+}  // namespace detail
+
 // Index of the first control character of text (codes 0 to 31 and 127);
 // text.size() when there is none. 16 bytes at a time with SSE2; the
-// portable search is the same, and the tests run both.
-std::size_t FindControlByte(std::string_view text);
+// portable search is the same, and the tests run both. Always inline: the
+// reader looks for the end of every line with it.
 std::size_t FindControlBytePortable(std::string_view text);
+[[gnu::always_inline]] inline std::size_t FindControlByte(std::string_view text) {
+#if defined(__SSE2__)
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  if (size < 16) return FindControlBytePortable(text);
+  const __m128i last_control = _mm_set1_epi8(31);
+  const __m128i del = _mm_set1_epi8(127);
+  // Which of the 16 bytes at at are control characters, as a bit mask.
+  const auto controls = [&](const char* at) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(block, last_control), block),
+                                       _mm_cmpeq_epi8(block, del));
+    return static_cast<unsigned>(_mm_movemask_epi8(found));
+  };
+  return detail::FirstMarked(data, size, controls);
+#else
+  return FindControlBytePortable(text);
+#endif
+}
 
 }  // namespace kaplor
 
