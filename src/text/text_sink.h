@@ -45,8 +45,9 @@ class TextSink {
   // Writes what compose(char* at) puts at at, at most N bytes, returning
   // where they end. With room for N in the window it composes there
   // directly; else in a buffer of its own, written then as one piece.
+  // Inline, so that the room is checked where the line is composed.
   template <std::size_t N, typename Compose>
-  void WriteComposed(Compose&& compose) {
+  [[gnu::always_inline]] void WriteComposed(Compose&& compose) {
     if (static_cast<std::size_t>(limit_ - cursor_) >= N) {
       cursor_ = compose(cursor_);
     } else {
