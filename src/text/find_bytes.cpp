@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "text/char_class.h"
+
 namespace kaplor {
 namespace {
 
@@ -71,6 +73,20 @@ std::size_t ByteFinder::Find(std::string_view text, std::size_t readable_before)
   (void)readable_before;
   return FindPortable(text);
 #endif
+}
+
+WhiteSpaceFinder::WhiteSpaceFinder(char extra) : extra_(extra) {
+#if defined(__SSE2__)
+  extra_vector_ = _mm_set1_epi8(extra);
+#endif
+}
+
+std::size_t WhiteSpaceFinder::FindPortable(std::string_view text) const {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsWhite(c) || c == '\0' || c == extra_) return i;
+  }
+  return text.size();
 }
 
 std::size_t FindControlBytePortable(std::string_view text) {

@@ -57,6 +57,53 @@ inline std::size_t FirstMarked(const char* data, std::size_t size, const Marks& 
 
 }  // namespace detail
 
+// The first white space (TAB, LF, VT, FF, CR or the blank), NUL or one
+// more byte: where a field's name ends. As ByteFinder, with bytes before
+// the text that may be read, and always inline: every name is read so.
+class WhiteSpaceFinder {
+ public:
+  explicit WhiteSpaceFinder(char extra);
+  [[gnu::always_inline]] std::size_t Find(std::string_view text,
+                                          std::size_t readable_before = 0) const;
+  std::size_t FindPortable(std::string_view text) const;
+
+ private:
+#if defined(__SSE2__)
+  __m128i extra_vector_;
+#endif
+  char extra_;
+};
+
+inline std::size_t WhiteSpaceFinder::Find(std::string_view text,
+                                          std::size_t readable_before) const {
+#if defined(__SSE2__)
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  // Which of the 16 bytes at at end the search, as a bit mask: TAB to CR
+  // are the bytes that, less 9, are at most 4.
+  const auto ends = [&](const char* at) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i from_tab = _mm_sub_epi8(block, _mm_set1_epi8(9));
+    const __m128i tab_to_cr = _mm_cmpeq_epi8(_mm_min_epu8(from_tab, _mm_set1_epi8(4)), from_tab);
+    const __m128i blank_or_nul = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')),
+                                              _mm_cmpeq_epi8(block, _mm_setzero_si128()));
+    const __m128i found =
+        _mm_or_si128(tab_to_cr, _mm_or_si128(blank_or_nul, _mm_cmpeq_epi8(block, extra_vector_)));
+    return static_cast<unsigned>(_mm_movemask_epi8(found));
+  };
+  if (size < 16) {
+    if (size == 0 || size + readable_before < 16) return FindPortable(text);
+    // The 16 bytes that end with the text, without those before it.
+    const unsigned mask = ends(data + size - 16) >> (16 - size);
+    return mask != 0 ? static_cast<std::size_t>(std::countr_zero(mask)) : size;
+  }
+  return detail::FirstMarked(data, size, ends);
+#else
+  (void)readable_before;
+  return FindPortable(text);
+#endif
+}
+
 // Index of the first control character of text (codes 0 to 31 and 127);
 // text.size() when there is none. 16 bytes at a time with SSE2; the
 // portable search is the same, and the tests run both. Always inline: the

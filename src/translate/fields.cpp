@@ -26,11 +26,6 @@ constexpr std::array<bool, 256> PictureEnds(bool quoted) {
 constexpr std::array<bool, 256> kEndsQuotedPicture = PictureEnds(true);
 constexpr std::array<bool, 256> kEndsUnquotedPicture = PictureEnds(false);
 
-// A name ends at white space, the PictureChar or the end of the line.
-bool EndsName(const TranslationState& state, char c) {
-  return state.EndsName[static_cast<unsigned char>(c)];
-}
-
 // The picture of a symbol reference at the head of Line, name_length
 // characters long (the PictureChar, and the letter if there is one).
 bool UseSymbol(TranslationState& state, char symbol, int name_length) {
@@ -98,9 +93,8 @@ bool TrySayField(TranslationState& state) {
 bool ReadVarName(TranslationState& state) {
   // line[0] is the marker; a NUL, like the end of the line, ends the name.
   const std::string_view line = state.Line.View();
-  if (line.size() < 2 || EndsName(state, line[1])) return false;
-  std::size_t end = 2;
-  while (end < line.size() && !EndsName(state, line[end])) ++end;
+  const std::size_t end = 1 + state.NameEnds.Find(line.substr(1), state.Line.FrontRemoved() + 1);
+  if (end == 1) return false;
   state.VarName = line.substr(1, end - 1);
   state.Line.RemoveFront(static_cast<int>(end));
   return true;

@@ -1,6 +1,5 @@
 #include "translate/translation_state.h"
 
-#include "text/char_class.h"
 #include "text/text_helpers.h"
 
 namespace kaplor {
@@ -14,11 +13,7 @@ void ResetTranslation(TranslationState& state) {
 
 void CommandCharsChanged(TranslationState& state) {
   state.TextStops = ByteFinder('\0', state.CommandChars[GetChar], state.CommandChars[SayChar], '"');
-  for (int c = 0; c < 256; ++c) {
-    const char byte = static_cast<char>(c);
-    state.EndsName[static_cast<std::size_t>(c)] =
-        byte == '\0' || IsWhite(byte) || byte == state.CommandChars[PictureChar];
-  }
+  state.NameEnds = WhiteSpaceFinder(state.CommandChars[PictureChar]);
 }
 
 int LinePositionOf(const TranslationState& state, int remaining) {

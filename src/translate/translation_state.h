@@ -65,8 +65,8 @@ struct TranslationState {
   int RowPrefixLength = 0;
   // PendingText may hold a double quote: its literal needs a choice.
   bool PendingQuote = false;
-  // Which bytes end a field's name: white space, NUL and the PictureChar.
-  std::array<bool, 256> EndsName{};
+  // What ends a field's name: white space, NUL and the PictureChar.
+  WhiteSpaceFinder NameEnds{kDefaultCommandChars[PictureChar]};
   // What ends a run of screen text: NUL, the markers, a double quote.
   ByteFinder TextStops{'\0', '<', '>', '"'};
 

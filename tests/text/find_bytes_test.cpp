@@ -78,6 +78,28 @@ TEST(FindControlByte, BothPathsAtTheLengthsWhereVectorsBreak) {
   }
 }
 
+TEST(WhiteSpaceFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
+  // White space, NUL and the extra byte end the search; the bytes beside
+  // TAB to CR, and high bytes, do not. Short texts are searched with and
+  // without readable bytes before them, which end nothing.
+  const WhiteSpaceFinder finder('!');
+  const std::string before(16, ' ');
+  for (std::size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 49}) {
+    for (std::size_t at = 0; at <= length; ++at) {
+      for (char target : {'\t', '\n', '\v', '\f', '\r', ' ', '\0', '!', '\b', '\x0e', '\xa0'}) {
+        std::string bytes = before + std::string(length, 'a');
+        if (at < length) bytes[16 + at] = target;
+        const std::string_view text(bytes.data() + 16, length);
+        const bool ends = target != '\b' && target != '\x0e' && target != '\xa0';
+        const std::size_t expected = at < length && ends ? at : length;
+        ASSERT_EQ(finder.Find(text), expected) << "length " << length << " at " << at;
+        ASSERT_EQ(finder.Find(text, 16), expected) << "length " << length << " at " << at;
+        ASSERT_EQ(finder.FindPortable(text), expected) << "length " << length << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(ByteFinder, FirstOfSeveral) {
   const ByteFinder breaks('\r', '\n', '\x1a', '\t');
   EXPECT_EQ(breaks.Find("abcdefgh\r\nij"), 8u);
