@@ -1,8 +1,7 @@
 #include "translate/fields.h"
 
-#include <array>
-
 #include "text/char_class.h"
+#include "text/find_bytes.h"
 #include "text/string_literal.h"
 #include "text/text_helpers.h"
 #include "translate/layout_checks.h"
@@ -15,16 +14,8 @@ constexpr char kQuote = '"';
 
 // What ends a picture: a quoted one its closing quote, an unquoted one white
 // space; either a NUL.
-constexpr std::array<bool, 256> PictureEnds(bool quoted) {
-  std::array<bool, 256> ends{};
-  for (int c = 0; c < 256; ++c) {
-    const char byte = static_cast<char>(c);
-    ends[static_cast<std::size_t>(c)] = byte == '\0' || (quoted ? byte == kQuote : IsWhite(byte));
-  }
-  return ends;
-}
-constexpr std::array<bool, 256> kEndsQuotedPicture = PictureEnds(true);
-constexpr std::array<bool, 256> kEndsUnquotedPicture = PictureEnds(false);
+const ByteFinder kQuotedPictureEnds(kQuote, '\0', kQuote, kQuote);
+const WhiteSpaceFinder kUnquotedPictureEnds('\0');
 
 // The picture of a symbol reference at the head of Line, name_length
 // characters long (the PictureChar, and the letter if there is one).
@@ -126,10 +117,11 @@ std::string_view ReadPicture(TranslationState& state) {
   const bool quoted = !rest.empty() && rest.front() == kQuote;
   // Quoted: up to the closing quote, blanks included; unquoted: up to white
   // space. Either way a NUL ends the text.
-  const std::array<bool, 256>& ends = quoted ? kEndsQuotedPicture : kEndsUnquotedPicture;
   const std::size_t from = quoted ? 1 : 0;
-  std::size_t end = from;
-  while (end < rest.size() && !ends[static_cast<unsigned char>(rest[end])]) ++end;
+  const std::string_view text = rest.substr(from);
+  const std::size_t readable_before = state.Line.FrontRemoved() + from;
+  const std::size_t end = from + (quoted ? kQuotedPictureEnds.Find(text, readable_before)
+                                         : kUnquotedPictureEnds.Find(text, readable_before));
   const bool closed = quoted && end < rest.size() && rest[end] == kQuote;
   state.Line.RemoveFront(static_cast<int>(end + (closed ? 1 : 0)));
   if (quoted && !closed) {
