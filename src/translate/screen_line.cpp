@@ -88,8 +88,10 @@ char* FormatWideColumn(const TranslationState& state, char* out) {
 namespace {
 
 // One SAY of a piece of text, which holds a double quote only when the
-// pending text did.
-void WriteTextPiece(TranslationState& state, std::string_view piece) {
+// pending text did. Inline in FlushText, its one caller, where a call would
+// cost a good part of the piece.
+[[gnu::always_inline]] inline void WriteTextPiece(TranslationState& state,
+                                                  std::string_view piece) {
   state.Output->WriteComposed<kCommandLineMax>([&](char* out) {
     out = FormatCommandStart(state, out, " SAY ");
     out = FormatStringLiteral(out, piece, state.PendingQuote);
