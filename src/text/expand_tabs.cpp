@@ -28,10 +28,21 @@ bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& resu
   };
   long column = 0;
   while (!text.empty()) {
-    // Between control characters every character takes one column (and,
-    // counting characters, a continuation byte none).
-    const std::size_t control = FindControlByte(text);
-    const std::string_view run = text.substr(0, control);
+    // Up to the next tab, CR or BS. Every byte of the run takes a column
+    // but a control character and, counting characters, a continuation
+    // byte. Other control characters stay in the run: a cut takes the
+    // continuation bytes after one for part of its character.
+    std::size_t special = 0;
+    std::size_t no_column = 0;
+    for (;;) {
+      special += FindControlByte(text.substr(special));
+      if (special == text.size()) break;
+      const char c = text[special];
+      if (c == '\t' || c == '\r' || c == '\b') break;
+      ++no_column;
+      ++special;
+    }
+    const std::string_view run = text.substr(0, special);
     std::size_t kept = room(run.size());
     if (kept < run.size() && rule == ColumnRule::kCharacters) {
       // A character the limit would cut is dropped whole, and nothing
@@ -45,10 +56,10 @@ bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& resu
     if (kept < run.size() && HoldsText(run.substr(kept))) lost = true;
     CopyBytes(result + length, run.data(), kept);
     length += kept;
-    column += rule == ColumnRule::kBytes ? static_cast<long>(run.size())
+    column += rule == ColumnRule::kBytes ? static_cast<long>(run.size() - no_column)
                                          : static_cast<long>(ExpansionColumns(run, rule));
-    if (control == text.size()) break;
-    const char c = text[control];
+    if (special == text.size()) break;
+    const char c = text[special];
     if (c == '\t') {
       // At least one blank, up to the next tab stop.
       const long blanks = width - column % width;
@@ -61,20 +72,14 @@ bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& resu
       length += kept_blanks;
       column += blanks;
     } else {
-      // Any other control character is kept; only a CR and a BS move the
-      // column.
       if (room(1) == 1) {
         result[length++] = c;
       } else {
         lost = true;
       }
-      if (c == '\r') {
-        column = 0;
-      } else if (c == '\b') {
-        column = std::max(column - 1, 0L);
-      }
+      column = c == '\r' ? 0 : std::max(column - 1, 0L);
     }
-    text.remove_prefix(control + 1);
+    text.remove_prefix(special + 1);
   }
   result_string = std::string_view(result, length);
   return lost;

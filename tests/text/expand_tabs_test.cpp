@@ -61,6 +61,27 @@ TEST(ExpandTabsInPlace, TellsWhetherTextWasLost) {
   }
 }
 
+TEST(ExpandTabsInPlace, CountingCharactersAControlCharacterKeepsItsContinuationBytes) {
+  // A continuation byte after a control character belongs to it: a cut
+  // there drops both. Counting bytes, the limit alone decides.
+  struct Case {
+    std::string input;
+    ColumnRule rule;
+    std::size_t kept;
+  } cases[] = {
+      {"\t" + std::string(246, 'a') + "\x01\x9e" + "b", ColumnRule::kCharacters, 254},
+      {"\t" + std::string(245, 'a') + "\x01\x9e\x9e" + "b", ColumnRule::kCharacters, 253},
+      {"\t" + std::string(245, 'a') + "\x01\x9e" + "b", ColumnRule::kCharacters, 255},
+      {"\t" + std::string(246, 'a') + "\x01\x9e" + "b", ColumnRule::kBytes, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    ShortString line(c.input);
+    EXPECT_TRUE(ExpandTabsInPlace(line, 8, c.rule));
+    EXPECT_EQ(line.View(), (std::string(8, ' ') + c.input.substr(1)).substr(0, c.kept));
+  }
+}
+
 // The expansion rule character by character, as the model.
 std::string ModelExpand(const std::string& text, int width) {
   std::string result;
