@@ -50,7 +50,7 @@ std::size_t ByteFinder::FindPortable(std::string_view text) const {
   return size;
 }
 
-std::size_t ByteFinder::Find(std::string_view text, std::size_t readable_before) const {
+std::size_t ByteFinder::Find(std::string_view text, std::string_view within) const {
 #if defined(__SSE2__)
   const char* data = text.data();
   const std::size_t size = text.size();
@@ -63,14 +63,12 @@ std::size_t ByteFinder::Find(std::string_view text, std::size_t readable_before)
     return static_cast<unsigned>(_mm_movemask_epi8(found));
   };
   if (size < 16) {
-    if (size == 0 || size + readable_before < 16) return FindPortable(text);
-    // The 16 bytes that end with the text, without those before it.
-    const unsigned mask = matches(data + size - 16) >> (16 - size);
-    return mask != 0 ? static_cast<std::size_t>(std::countr_zero(mask)) : size;
+    const std::size_t found = detail::FirstMarkedShort(data, size, within, matches);
+    return found != detail::kNoLoad ? found : FindPortable(text);
   }
   return detail::FirstMarked(data, size, matches);
 #else
-  (void)readable_before;
+  (void)within;
   return FindPortable(text);
 #endif
 }

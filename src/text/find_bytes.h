@@ -20,10 +20,10 @@ class ByteFinder {
  public:
   ByteFinder(char a, char b, char c, char d);
   // Index of the first byte of text that is one of the four; text.size()
-  // when there is none. readable_before: how many bytes before text may
-  // be read as well (and are not looked at); with enough of them a text
-  // shorter than 16 bytes costs one vector load.
-  std::size_t Find(std::string_view text, std::size_t readable_before = 0) const;
+  // when there is none. within: bytes around text, which lies inside
+  // them, that may be read as well (and are not looked at); with 16 of
+  // them a text shorter than 16 bytes costs one vector load.
+  std::size_t Find(std::string_view text, std::string_view within = {}) const;
   // The same without SSE2, as on other machines; the tests run both.
   std::size_t FindPortable(std::string_view text) const;
 
@@ -53,18 +53,40 @@ inline std::size_t FirstMarked(const char* data, std::size_t size, const Marks& 
   const unsigned mask = marks(data + last) >> (i - last);
   return mask != 0 ? i + static_cast<std::size_t>(std::countr_zero(mask)) : size;
 }
+
+inline constexpr std::size_t kNoLoad = static_cast<std::size_t>(-1);
+
+// The same for a text shorter than 16 bytes, by one load of the 16 bytes
+// that begin or end with it inside within; kNoLoad when within is too
+// small for either.
+template <typename Marks>
+inline std::size_t FirstMarkedShort(const char* data, std::size_t size, std::string_view within,
+                                    const Marks& marks) {
+  if (size == 0 || within.empty()) return kNoLoad;
+  const auto before = static_cast<std::size_t>(data - within.data());
+  const std::size_t after = within.size() - before - size;
+  unsigned mask;
+  if (size + after >= 16) {
+    mask = marks(data) & ((1u << size) - 1);
+  } else if (size + before >= 16) {
+    mask = marks(data + size - 16) >> (16 - size);
+  } else {
+    return kNoLoad;
+  }
+  return mask != 0 ? static_cast<std::size_t>(std::countr_zero(mask)) : size;
+}
 #endif
 
 }  // namespace detail
 
 // The first white space (TAB, LF, VT, FF, CR or the blank), NUL or one
-// more byte: where a field's name ends. As ByteFinder, with bytes before
-// the text that may be read, and always inline: every name is read so.
+// more byte: where a field's name ends. As ByteFinder, and always inline:
+// every name is read so.
 class WhiteSpaceFinder {
  public:
   explicit WhiteSpaceFinder(char extra);
   [[gnu::always_inline]] std::size_t Find(std::string_view text,
-                                          std::size_t readable_before = 0) const;
+                                          std::string_view within = {}) const;
   std::size_t FindPortable(std::string_view text) const;
 
  private:
@@ -74,8 +96,7 @@ class WhiteSpaceFinder {
   char extra_;
 };
 
-inline std::size_t WhiteSpaceFinder::Find(std::string_view text,
-                                          std::size_t readable_before) const {
+inline std::size_t WhiteSpaceFinder::Find(std::string_view text, std::string_view within) const {
 #if defined(__SSE2__)
   const char* data = text.data();
   const std::size_t size = text.size();
@@ -92,14 +113,12 @@ inline std::size_t WhiteSpaceFinder::Find(std::string_view text,
     return static_cast<unsigned>(_mm_movemask_epi8(found));
   };
   if (size < 16) {
-    if (size == 0 || size + readable_before < 16) return FindPortable(text);
-    // The 16 bytes that end with the text, without those before it.
-    const unsigned mask = ends(data + size - 16) >> (16 - size);
-    return mask != 0 ? static_cast<std::size_t>(std::countr_zero(mask)) : size;
+    const std::size_t found = detail::FirstMarkedShort(data, size, within, ends);
+    return found != detail::kNoLoad ? found : FindPortable(text);
   }
   return detail::FirstMarked(data, size, ends);
 #else
-  (void)readable_before;
+  (void)within;
   return FindPortable(text);
 #endif
 }

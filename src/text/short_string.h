@@ -45,9 +45,9 @@ class ShortString {
   int Size() const { return length_; }
   bool Empty() const { return length_ == 0; }
   std::string_view View() const { return {data_ + start_, length_}; }
-  // How many bytes removed from the front still stand before View() in
-  // the string's storage: a search may read them, as they were written.
-  std::size_t FrontRemoved() const { return start_; }
+  // The string's storage whole, View() and the bytes around it: a search
+  // may read them all, as they are zero until written.
+  std::string_view Storage() const { return {data_, kMaxLength}; }
   // 0-based; the caller keeps index below Size().
   char operator[](int index) const { return data_[start_ + index]; }
 
@@ -103,7 +103,7 @@ class ShortString {
   std::uint8_t capacity_ = kMaxLength;
   std::uint8_t start_ = 0;
   std::uint8_t length_ = 0;
-  char data_[kMaxLength];
+  char data_[kMaxLength] = {};
 };
 
 }  // namespace kaplor

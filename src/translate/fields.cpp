@@ -84,7 +84,7 @@ bool TrySayField(TranslationState& state) {
 bool ReadVarName(TranslationState& state) {
   // line[0] is the marker; a NUL, like the end of the line, ends the name.
   const std::string_view line = state.Line.View();
-  const std::size_t end = 1 + state.NameEnds.Find(line.substr(1), state.Line.FrontRemoved() + 1);
+  const std::size_t end = 1 + state.NameEnds.Find(line.substr(1), state.Line.Storage());
   if (end == 1) return false;
   state.VarName = line.substr(1, end - 1);
   state.Line.RemoveFront(static_cast<int>(end));
@@ -119,9 +119,9 @@ std::string_view ReadPicture(TranslationState& state) {
   // space. Either way a NUL ends the text.
   const std::size_t from = quoted ? 1 : 0;
   const std::string_view text = rest.substr(from);
-  const std::size_t readable_before = state.Line.FrontRemoved() + from;
-  const std::size_t end = from + (quoted ? kQuotedPictureEnds.Find(text, readable_before)
-                                         : kUnquotedPictureEnds.Find(text, readable_before));
+  const std::string_view within = state.Line.Storage();
+  const std::size_t end = from + (quoted ? kQuotedPictureEnds.Find(text, within)
+                                         : kUnquotedPictureEnds.Find(text, within));
   const bool closed = quoted && end < rest.size() && rest[end] == kQuote;
   state.Line.RemoveFront(static_cast<int>(end + (closed ? 1 : 0)));
   if (quoted && !closed) {

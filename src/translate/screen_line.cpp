@@ -144,7 +144,7 @@ void ScanScreenLine(TranslationState& state) {
     // join the text in one step. A double quote ends the step too, so that
     // the text is known to hold none or some.
     const std::string_view rest = state.Line.View();
-    const std::size_t run = 1 + state.TextStops.Find(rest.substr(1), state.Line.FrontRemoved() + 1);
+    const std::size_t run = 1 + state.TextStops.Find(rest.substr(1), state.Line.Storage());
     if (c == '"') state.PendingQuote = true;
     // Text runs follow each other in the line until a field flushes them:
     // the pending text grows over them.

@@ -45,18 +45,21 @@ TEST(ByteFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
   }
 }
 
-TEST(ByteFinder, ShortTextsWithReadableBytesBeforeThem) {
-  // The bytes before the text are all wanted ones: none may be found.
+TEST(ByteFinder, ShortTextsWithReadableBytesAroundThem) {
+  // The bytes around the text are all wanted ones: none may be found,
+  // whichever of them may be read.
   const ByteFinder finder('\0', '<', '>', '"');
-  const std::string before(16, '<');
   for (std::size_t length = 0; length < 16; ++length) {
-    for (std::size_t readable = 0; readable <= 16; ++readable) {
-      for (std::size_t at = 0; at <= length; ++at) {
-        std::string bytes = before + std::string(length, 'x');
-        if (at < length) bytes[16 + at] = '"';
-        const std::string_view text(bytes.data() + 16, length);
-        ASSERT_EQ(finder.Find(text, readable), at)
-            << "length " << length << " readable " << readable << " at " << at;
+    for (std::size_t at = 0; at <= length; ++at) {
+      std::string bytes = std::string(16, '<') + std::string(length, 'x') + std::string(16, '<');
+      if (at < length) bytes[16 + at] = '"';
+      const std::string_view text(bytes.data() + 16, length);
+      const std::string_view around[] = {{}, {bytes.data() + 1, 15 + length},
+                                         {bytes.data() + 16, length + 15},
+                                         {bytes.data(), bytes.size()}};
+      for (std::string_view within : around) {
+        ASSERT_EQ(finder.Find(text, within), at)
+            << "length " << length << " at " << at << " within " << within.size();
       }
     }
   }
@@ -80,20 +83,19 @@ TEST(FindControlByte, BothPathsAtTheLengthsWhereVectorsBreak) {
 
 TEST(WhiteSpaceFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
   // White space, NUL and the extra byte end the search; the bytes beside
-  // TAB to CR, and high bytes, do not. Short texts are searched with and
-  // without readable bytes before them, which end nothing.
+  // TAB to CR, and high bytes, do not. Texts are searched with and without
+  // readable bytes around them, which end nothing.
   const WhiteSpaceFinder finder('!');
-  const std::string before(16, ' ');
   for (std::size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 49}) {
     for (std::size_t at = 0; at <= length; ++at) {
       for (char target : {'\t', '\n', '\v', '\f', '\r', ' ', '\0', '!', '\b', '\x0e', '\xa0'}) {
-        std::string bytes = before + std::string(length, 'a');
+        std::string bytes = std::string(16, ' ') + std::string(length, 'a') + std::string(16, ' ');
         if (at < length) bytes[16 + at] = target;
         const std::string_view text(bytes.data() + 16, length);
         const bool ends = target != '\b' && target != '\x0e' && target != '\xa0';
         const std::size_t expected = at < length && ends ? at : length;
         ASSERT_EQ(finder.Find(text), expected) << "length " << length << " at " << at;
-        ASSERT_EQ(finder.Find(text, 16), expected) << "length " << length << " at " << at;
+        ASSERT_EQ(finder.Find(text, bytes), expected) << "length " << length << " at " << at;
         ASSERT_EQ(finder.FindPortable(text), expected) << "length " << length << " at " << at;
       }
     }
