@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "text/char_class.h"
-#include "text/copy_bytes.h"
 #include "text/columns.h"
+#include "text/copy_bytes.h"
 #include "text/find_bytes.h"
 #include "text/text_helpers.h"
 

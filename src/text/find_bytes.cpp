@@ -18,7 +18,6 @@ std::uint64_t Matches(std::uint64_t word, std::uint64_t pattern) {
   return (x - kOnes) & ~x & kHighs;
 }
 
-
 }  // namespace
 
 ByteFinder::ByteFinder(char a, char b, char c, char d) : bytes_{a, b, c, d} {

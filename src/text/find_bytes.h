@@ -80,8 +80,8 @@ inline std::size_t FirstMarkedShort(const char* data, std::size_t size, std::str
 }  // namespace detail
 
 // The first white space (TAB, LF, VT, FF, CR or the blank), NUL or one
-// more byte: where a field's name ends. As ByteFinder, and always inline:
-// every name is read so.
+// more byte: where a field's name or an unquoted picture ends. As
+// ByteFinder, and always inline: every name is read so.
 class WhiteSpaceFinder {
  public:
   explicit WhiteSpaceFinder(char extra);
