@@ -91,8 +91,7 @@ std::int64_t ExpansionColumns(std::string_view text, ColumnRule rule) {
   if (i < text.size()) {
     // The rest, fewer than 16: the last 16 again, without those counted.
     const std::size_t rest = text.size() - i;
-    columns +=
-        static_cast<std::int64_t>(rest) - MarkedBytes(none(text.size() - 16) >> (16 - rest));
+    columns += static_cast<std::int64_t>(rest) - MarkedBytes(none(text.size() - 16) >> (16 - rest));
   }
   return columns;
 #else

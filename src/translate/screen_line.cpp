@@ -90,8 +90,7 @@ namespace {
 // One SAY of a piece of text, which holds a double quote only when the
 // pending text did. Inline in FlushText, its one caller, where a call would
 // cost a good part of the piece.
-[[gnu::always_inline]] inline void WriteTextPiece(TranslationState& state,
-                                                  std::string_view piece) {
+[[gnu::always_inline]] inline void WriteTextPiece(TranslationState& state, std::string_view piece) {
   state.Output->WriteComposed<kCommandLineMax>([&](char* out) {
     out = FormatCommandStart(state, out, " SAY ");
     out = FormatStringLiteral(out, piece, state.PendingQuote);
@@ -112,7 +111,8 @@ void FlushText(TranslationState& state) {
     state.Col += static_cast<std::int64_t>(blanks);
 
     // The cut counts columns and never ends inside a character.
-    std::string_view piece = pending.substr(0, BytesOfColumns(pending, kSayPieceLength, state.Columns));
+    std::string_view piece =
+        pending.substr(0, BytesOfColumns(pending, kSayPieceLength, state.Columns));
     const std::size_t taken = piece.size();
     const std::int64_t taken_columns = ColumnsOf(state, piece);
     while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
@@ -148,10 +148,10 @@ void ScanScreenLine(TranslationState& state) {
     if (c == '"') state.PendingQuote = true;
     // Text runs follow each other in the line until a field flushes them:
     // the pending text grows over them.
-    state.PendingText = state.PendingText.empty()
-                            ? rest.substr(0, run)
-                            : std::string_view(state.PendingText.data(),
-                                               state.PendingText.size() + run);
+    state.PendingText =
+        state.PendingText.empty()
+            ? rest.substr(0, run)
+            : std::string_view(state.PendingText.data(), state.PendingText.size() + run);
     state.Line.RemoveFront(static_cast<int>(run));
   }
   if (!state.PendingText.empty()) FlushText(state);

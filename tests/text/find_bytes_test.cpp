@@ -54,7 +54,8 @@ TEST(ByteFinder, ShortTextsWithReadableBytesAroundThem) {
       std::string bytes = std::string(16, '<') + std::string(length, 'x') + std::string(16, '<');
       if (at < length) bytes[16 + at] = '"';
       const std::string_view text(bytes.data() + 16, length);
-      const std::string_view around[] = {{}, {bytes.data() + 1, 15 + length},
+      const std::string_view around[] = {{},
+                                         {bytes.data() + 1, 15 + length},
                                          {bytes.data() + 16, length + 15},
                                          {bytes.data(), bytes.size()}};
       for (std::string_view within : around) {

@@ -125,15 +125,16 @@ TEST(Engine, RowsCountUpAcrossEveryCarry) {
 TEST(Engine, RowsAfterRunsOfEmptyLines) {
   // Rows one to five apart, also where the digits carry: 16 to 20, 99 to
   // 101, 999 to 1003.
-  const std::set<int> empty_rows = {9,  11, 12,  17,  18,  19,  21,  22,  23,   24,  97,
-                                    98, 100, 995, 996, 997, 998, 1000, 1001, 1002};
+  const std::set<int> empty_rows = {9,  11, 12,  17,  18,  19,  21,  22,   23,   24,
+                                    97, 98, 100, 995, 996, 997, 998, 1000, 1001, 1002};
   std::vector<std::string> lines;
   std::string expected;
   for (int row = 0; row < 1010; ++row) {
     const bool empty = empty_rows.count(row) != 0;
     lines.push_back(empty ? "" : "x");
     if (!empty) {
-      expected += "@ " + std::string(row < 10 ? " " : "") + std::to_string(row) + ", 0 SAY \"x\"\r\n";
+      expected +=
+          "@ " + std::string(row < 10 ? " " : "") + std::to_string(row) + ", 0 SAY \"x\"\r\n";
     }
   }
   testkit::Engine engine;
