@@ -51,8 +51,6 @@ std::size_t ByteFinder::FindPortable(std::string_view text) const {
 
 std::size_t ByteFinder::Find(std::string_view text, std::string_view within) const {
 #if defined(__SSE2__)
-  const char* data = text.data();
-  const std::size_t size = text.size();
   // Which of the 16 bytes at at are wanted, as a bit mask.
   const auto matches = [&](const char* at) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -61,11 +59,8 @@ std::size_t ByteFinder::Find(std::string_view text, std::string_view within) con
         _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[2]), _mm_cmpeq_epi8(block, vectors_[3])));
     return static_cast<unsigned>(_mm_movemask_epi8(found));
   };
-  if (size < 16) {
-    const std::size_t found = detail::FirstMarkedShort(data, size, within, matches);
-    return found != detail::kNoLoad ? found : FindPortable(text);
-  }
-  return detail::FirstMarked(data, size, matches);
+  return detail::FindMarked(text, within, matches,
+                            [this](std::string_view rest) { return FindPortable(rest); });
 #else
   (void)within;
   return FindPortable(text);

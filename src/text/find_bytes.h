@@ -37,12 +37,31 @@ class ByteFinder {
 
 namespace detail {
 #if defined(__SSE2__)
-// Index of the first byte of data[0, size), size at least 16, that marks
-// marks; size when there is none. marks(at) gives a bit mask of the 16
-// bytes at at. The last bytes, fewer than 16, are looked at in the last 16
-// of the text again, without the ones already looked at.
-template <typename Marks>
-inline std::size_t FirstMarked(const char* data, std::size_t size, const Marks& marks) {
+// Index of the first byte of text that marks marks; text.size() when
+// there is none. marks(at) gives a bit mask of the 16 bytes at at. The
+// last bytes, fewer than 16, are looked at in the last 16 of the text
+// again, without the ones already looked at. A text shorter than 16 bytes
+// takes one load of the 16 that begin or end with it, when within (bytes
+// around text that may be read) holds them; else portable(text).
+template <typename Marks, typename Portable>
+inline std::size_t FindMarked(std::string_view text, std::string_view within, const Marks& marks,
+                              const Portable& portable) {
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  if (size < 16) {
+    if (size == 0 || within.empty()) return portable(text);
+    const auto before = static_cast<std::size_t>(data - within.data());
+    const std::size_t after = within.size() - before - size;
+    unsigned mask;
+    if (size + after >= 16) {
+      mask = marks(data) & ((1u << size) - 1);
+    } else if (size + before >= 16) {
+      mask = marks(data + size - 16) >> (16 - size);
+    } else {
+      return portable(text);
+    }
+    return mask != 0 ? static_cast<std::size_t>(std::countr_zero(mask)) : size;
+  }
   std::size_t i = 0;
   for (; i + 16 <= size; i += 16) {
     const unsigned mask = marks(data + i);
@@ -52,28 +71,6 @@ inline std::size_t FirstMarked(const char* data, std::size_t size, const Marks& 
   const std::size_t last = size - 16;
   const unsigned mask = marks(data + last) >> (i - last);
   return mask != 0 ? i + static_cast<std::size_t>(std::countr_zero(mask)) : size;
-}
-
-inline constexpr std::size_t kNoLoad = static_cast<std::size_t>(-1);
-
-// The same for a text shorter than 16 bytes, by one load of the 16 bytes
-// that begin or end with it inside within; kNoLoad when within is too
-// small for either.
-template <typename Marks>
-inline std::size_t FirstMarkedShort(const char* data, std::size_t size, std::string_view within,
-                                    const Marks& marks) {
-  if (size == 0 || within.empty()) return kNoLoad;
-  const auto before = static_cast<std::size_t>(data - within.data());
-  const std::size_t after = within.size() - before - size;
-  unsigned mask;
-  if (size + after >= 16) {
-    mask = marks(data) & ((1u << size) - 1);
-  } else if (size + before >= 16) {
-    mask = marks(data + size - 16) >> (16 - size);
-  } else {
-    return kNoLoad;
-  }
-  return mask != 0 ? static_cast<std::size_t>(std::countr_zero(mask)) : size;
 }
 #endif
 
@@ -98,8 +95,6 @@ class WhiteSpaceFinder {
 
 inline std::size_t WhiteSpaceFinder::Find(std::string_view text, std::string_view within) const {
 #if defined(__SSE2__)
-  const char* data = text.data();
-  const std::size_t size = text.size();
   // Which of the 16 bytes at at end the search, as a bit mask: TAB to CR
   // are the bytes that, less 9, are at most 4.
   const auto ends = [&](const char* at) {
@@ -112,11 +107,8 @@ inline std::size_t WhiteSpaceFinder::Find(std::string_view text, std::string_vie
         _mm_or_si128(tab_to_cr, _mm_or_si128(blank_or_nul, _mm_cmpeq_epi8(block, extra_vector_)));
     return static_cast<unsigned>(_mm_movemask_epi8(found));
   };
-  if (size < 16) {
-    const std::size_t found = detail::FirstMarkedShort(data, size, within, ends);
-    return found != detail::kNoLoad ? found : FindPortable(text);
-  }
-  return detail::FirstMarked(data, size, ends);
+  return detail::FindMarked(text, within, ends,
+                            [this](std::string_view rest) { return FindPortable(rest); });
 #else
   (void)within;
   return FindPortable(text);
@@ -130,9 +122,6 @@ inline std::size_t WhiteSpaceFinder::Find(std::string_view text, std::string_vie
 std::size_t FindControlBytePortable(std::string_view text);
 [[gnu::always_inline]] inline std::size_t FindControlByte(std::string_view text) {
 #if defined(__SSE2__)
-  const char* data = text.data();
-  const std::size_t size = text.size();
-  if (size < 16) return FindControlBytePortable(text);
   const __m128i last_control = _mm_set1_epi8(31);
   const __m128i del = _mm_set1_epi8(127);
   // Which of the 16 bytes at at are control characters, as a bit mask.
@@ -142,7 +131,7 @@ std::size_t FindControlBytePortable(std::string_view text);
                                        _mm_cmpeq_epi8(block, del));
     return static_cast<unsigned>(_mm_movemask_epi8(found));
   };
-  return detail::FirstMarked(data, size, controls);
+  return detail::FindMarked(text, {}, controls, FindControlBytePortable);
 #else
   return FindControlBytePortable(text);
 #endif

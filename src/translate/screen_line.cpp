@@ -132,10 +132,10 @@ void FlushText(TranslationState& state) {
 void ScanScreenLine(TranslationState& state) {
   state.PendingText = {};
   state.Col = 0;
-  // A NUL, like the end of the line, ends the scan.
   state.PendingQuote = false;
   const char get = state.CommandChars[GetChar];
   const char say = state.CommandChars[SayChar];
+  // A NUL, like the end of the line, ends the scan.
   while (!state.Line.Empty() && state.Line[0] != '\0') {
     // Every position is offered to the field handling first.
     const char c = state.Line[0];

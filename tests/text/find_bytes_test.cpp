@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace kaplor {
@@ -29,20 +30,38 @@ TEST(ByteFinder, AgreesWithAPlainSearchAtEveryOffset) {
   }
 }
 
-TEST(ByteFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
-  // Around one and two blocks of 16, each byte of the four at each place.
-  const ByteFinder finder('\r', '\n', '\x1a', '\t');
+// A text of length filler bytes with target at at (none when at is
+// length), between 16 bytes of around on either side, for each length
+// around one and two blocks of 16, each place and each target.
+struct Placement {
+  std::string_view text;
+  std::string_view bytes;  // the text with the bytes around it
+  std::size_t at;
+  char target;
+};
+template <typename Check>
+void AtEveryPlace(char filler, char around, std::initializer_list<char> targets,
+                  const Check& check) {
   for (std::size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 49}) {
     for (std::size_t at = 0; at <= length; ++at) {
-      for (char target : {'\r', '\n', '\x1a', '\t'}) {
-        std::string text(length, '\x8d');
-        if (at < length) text[at] = target;
-        const std::size_t expected = std::min(text.find_first_of("\r\n\x1a\t"), text.size());
-        ASSERT_EQ(finder.Find(text), expected) << "length " << length << " at " << at;
-        ASSERT_EQ(finder.FindPortable(text), expected) << "length " << length << " at " << at;
+      for (char target : targets) {
+        std::string bytes =
+            std::string(16, around) + std::string(length, filler) + std::string(16, around);
+        if (at < length) bytes[16 + at] = target;
+        SCOPED_TRACE("length " + std::to_string(length) + " at " + std::to_string(at));
+        check(Placement{std::string_view(bytes).substr(16, length), bytes, at, target});
       }
     }
   }
+}
+
+TEST(ByteFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
+  // Each byte of the four at each place.
+  const ByteFinder finder('\r', '\n', '\x1a', '\t');
+  AtEveryPlace('\x8d', '\x8d', {'\r', '\n', '\x1a', '\t'}, [&](const Placement& p) {
+    EXPECT_EQ(finder.Find(p.text), p.at);
+    EXPECT_EQ(finder.FindPortable(p.text), p.at);
+  });
 }
 
 TEST(ByteFinder, ShortTextsWithReadableBytesAroundThem) {
@@ -67,19 +86,13 @@ TEST(ByteFinder, ShortTextsWithReadableBytesAroundThem) {
 }
 
 TEST(FindControlByte, BothPathsAtTheLengthsWhereVectorsBreak) {
-  // The edges of the control range and bytes beside them, at each place.
-  for (std::size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 49}) {
-    for (std::size_t at = 0; at <= length; ++at) {
-      for (char target : {'\0', '\t', '\x1f', '\x7f', ' ', '\x80', '\xff'}) {
-        std::string text(length, 'a');
-        if (at < length) text[at] = target;
-        const auto control = static_cast<unsigned char>(target) < 32 || target == '\x7f';
-        const std::size_t expected = at < length && control ? at : length;
-        ASSERT_EQ(FindControlByte(text), expected) << "length " << length << " at " << at;
-        ASSERT_EQ(FindControlBytePortable(text), expected) << "length " << length << " at " << at;
-      }
-    }
-  }
+  // The edges of the control range and bytes beside them.
+  AtEveryPlace('a', 'a', {'\0', '\t', '\x1f', '\x7f', ' ', '\x80', '\xff'}, [](const Placement& p) {
+    const bool control = static_cast<unsigned char>(p.target) < 32 || p.target == '\x7f';
+    const std::size_t expected = control ? p.at : p.text.size();
+    EXPECT_EQ(FindControlByte(p.text), expected);
+    EXPECT_EQ(FindControlBytePortable(p.text), expected);
+  });
 }
 
 TEST(WhiteSpaceFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
@@ -87,20 +100,14 @@ TEST(WhiteSpaceFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
   // TAB to CR, and high bytes, do not. Texts are searched with and without
   // readable bytes around them, which end nothing.
   const WhiteSpaceFinder finder('!');
-  for (std::size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 49}) {
-    for (std::size_t at = 0; at <= length; ++at) {
-      for (char target : {'\t', '\n', '\v', '\f', '\r', ' ', '\0', '!', '\b', '\x0e', '\xa0'}) {
-        std::string bytes = std::string(16, ' ') + std::string(length, 'a') + std::string(16, ' ');
-        if (at < length) bytes[16 + at] = target;
-        const std::string_view text(bytes.data() + 16, length);
-        const bool ends = target != '\b' && target != '\x0e' && target != '\xa0';
-        const std::size_t expected = at < length && ends ? at : length;
-        ASSERT_EQ(finder.Find(text), expected) << "length " << length << " at " << at;
-        ASSERT_EQ(finder.Find(text, bytes), expected) << "length " << length << " at " << at;
-        ASSERT_EQ(finder.FindPortable(text), expected) << "length " << length << " at " << at;
-      }
-    }
-  }
+  AtEveryPlace('a', ' ', {'\t', '\n', '\v', '\f', '\r', ' ', '\0', '!', '\b', '\x0e', '\xa0'},
+               [&](const Placement& p) {
+                 const bool ends = p.target != '\b' && p.target != '\x0e' && p.target != '\xa0';
+                 const std::size_t expected = ends ? p.at : p.text.size();
+                 EXPECT_EQ(finder.Find(p.text), expected);
+                 EXPECT_EQ(finder.Find(p.text, p.bytes), expected);
+                 EXPECT_EQ(finder.FindPortable(p.text), expected);
+               });
 }
 
 TEST(ByteFinder, FirstOfSeveral) {
