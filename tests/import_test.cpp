@@ -153,7 +153,7 @@ TEST(ImportRun, WritesTheLayoutAndReportsEveryFallback) {
             "KAPLOR: MENU.PRG ==> MENU.SCN\r\n"
             "menu.prg:3:3: warning: kept as code: it has a clause other than PICTURE\n"
             "menu.prg:4:1: warning: a Ctrl-Z ends the code: what follows it is not read\n");
-  EXPECT_EQ(dir.ReadFile("MENU.SCN"),
+  EXPECT_EQ(dir.ReadFile("menu.scn"),
             "/<{\r\n"
             "/>}\r\n"
             "* KAPLOR's own header is dropped\r\n"

@@ -1,5 +1,7 @@
 #include "run/arguments.h"
 
+#include <optional>
+
 #include "run/command_tail.h"
 #include "run/file_names.h"
 #include "run/posix_command_tail.h"
@@ -60,6 +62,8 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
 RunError ParseArguments(RunState& run) {
   run.InFileName.Clear();
   run.OutFileName.Clear();
+  run.InWritten.Clear();
+  run.OutWritten.Clear();
   // Long options never reach the command tail, so its limits cannot lose
   // one.
   std::vector<std::string> tail_arguments;
@@ -80,9 +84,11 @@ RunError ParseArguments(RunState& run) {
       // A redirection the shell did not take: not a name.
     } else if (names == 0) {
       run.InFileName = CutFileName(copy);
+      run.InWritten = CutFileName(list.Items[i]);
       names = 1;
     } else if (names == 1) {
       run.OutFileName = CutFileName(copy);
+      run.OutWritten = CutFileName(list.Items[i]);
       names = 2;
     } else {
       error = RunError::kUsage;
@@ -101,36 +107,66 @@ RunError ParseOption(RunState& run, ShortString argument) {
   return RunError::kNone;
 }
 
-RunError CompleteFileNames(RunState& run) {
+namespace {
+
+struct CompletedNames {
+  ShortString In;
+  ShortString Out;
+  bool InDefaultExtension = false;
+  bool OutDefaultExtension = false;
+  bool OutBaseFromInput = false;
+};
+
+// Both names completed; nullopt when the input has no base.
+std::optional<CompletedNames> Complete(const ShortString& in_name, const ShortString& out_name,
+                                       bool format_option, bool import_option) {
   // The extension is looked for in the last component only, so dotted
   // directories ("app.v2/screen", "../screen") keep their dots.
-  const FileNameParts in = SplitFileName(run.InFileName);
-  FileNameParts out = SplitFileName(run.OutFileName);
-  if (IsEmpty(in.Base)) return RunError::kUsage;
+  const FileNameParts in = SplitFileName(in_name);
+  const FileNameParts out = SplitFileName(out_name);
+  if (IsEmpty(in.Base)) return std::nullopt;
+  CompletedNames names;
+  names.InDefaultExtension = IsEmpty(in.Extension);
+  names.OutDefaultExtension = IsEmpty(out.Extension);
+  names.OutBaseFromInput = IsEmpty(out.Base);
   // An import reads screen code and writes a layout.
-  const std::string_view code = run.FormatOption ? "FMT" : "PRG";
-  const ShortString in_extension =
-      !IsEmpty(in.Extension) ? in.Extension : ShortString(run.ImportOption ? code : "SCN");
-  ShortString out_name;
-  if (IsEmpty(out.Base)) {
+  const std::string_view code = format_option ? "FMT" : "PRG";
+  names.In = in.Directory;
+  names.In.Append(in.Base.View());
+  AppendChar(names.In, '.');
+  names.In.Append(!names.InDefaultExtension ? in.Extension.View() : (import_option ? code : "SCN"));
+  if (names.OutBaseFromInput) {
     // No directory or drive of its own: the input's, as the input has it;
     // otherwise the input's last component in the output's directory.
-    out_name = IsEmpty(out.Directory) ? in.Directory : out.Directory;
-    out_name.Append(in.Base.View());
+    names.Out = IsEmpty(out.Directory) ? in.Directory : out.Directory;
+    names.Out.Append(in.Base.View());
   } else {
-    out_name = out.Directory;
-    out_name.Append(out.Base.View());
+    names.Out = out.Directory;
+    names.Out.Append(out.Base.View());
   }
-  const ShortString out_extension =
-      !IsEmpty(out.Extension) ? out.Extension : ShortString(run.ImportOption ? "SCN" : code);
+  AppendChar(names.Out, '.');
+  names.Out.Append(!names.OutDefaultExtension ? out.Extension.View()
+                                              : (import_option ? "SCN" : code));
+  return names;
+}
 
-  run.InFileName = in.Directory;
-  run.InFileName.Append(in.Base.View());
-  AppendChar(run.InFileName, '.');
-  run.InFileName.Append(in_extension.View());
-  run.OutFileName = out_name;
-  AppendChar(run.OutFileName, '.');
-  run.OutFileName.Append(out_extension.View());
+}  // namespace
+
+RunError CompleteFileNames(RunState& run) {
+  const std::optional<CompletedNames> dos =
+      Complete(run.InFileName, run.OutFileName, run.FormatOption, run.ImportOption);
+  if (!dos) return RunError::kUsage;
+  // The same names as written: upper-casing moves no letter, so the two
+  // complete alike.
+  const std::optional<CompletedNames> written =
+      Complete(run.InWritten, run.OutWritten, run.FormatOption, run.ImportOption);
+  run.InFileName = dos->In;
+  run.OutFileName = dos->Out;
+  run.InWritten = written->In;
+  run.OutWritten = written->Out;
+  run.InDefaultExtension = dos->InDefaultExtension;
+  run.OutDefaultExtension = dos->OutDefaultExtension;
+  run.OutBaseFromInput = dos->OutBaseFromInput;
   return RunError::kNone;
 }
 

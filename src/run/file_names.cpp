@@ -1,5 +1,10 @@
 #include "run/file_names.h"
 
+#include <algorithm>
+#include <string>
+
+#include "text/char_class.h"
+
 namespace kaplor {
 
 std::string_view WithoutDrivePrefix(std::string_view name) {
@@ -25,6 +30,31 @@ FileNameParts SplitFileName(const ShortString& name) {
   parts.Base = last.substr(0, dot);
   if (dot != std::string_view::npos) parts.Extension = last.substr(dot + 1);
   return parts;
+}
+
+ShortString SpellFileName(const ShortString& written, std::string_view base_spelling,
+                          bool default_extension) {
+  const FileNameParts parts = SplitFileName(written);
+  std::string base(parts.Base.View());
+  // The cut to 79 characters may have shortened the base: what is left of
+  // it takes the spelling's case.
+  const std::size_t common = std::min(base.size(), base_spelling.size());
+  bool same = true;
+  for (std::size_t i = 0; i < common; ++i)
+    same = same && UpCase(base_spelling[i]) == UpCase(base[i]);
+  if (same) base.replace(0, common, base_spelling.substr(0, common));
+  std::string extension(parts.Extension.View());
+  if (default_extension) {
+    bool upper = false;
+    for (const char c : base) upper = upper || IsUpper(c);
+    for (char& c : extension) c = upper ? UpCase(c) : LowCase(c);
+  }
+  ShortString spelled = parts.Directory;
+  spelled.Append(base);
+  // The dot only where the name has one: the cut may have taken it.
+  if (written.Size() > parts.Directory.Size() + parts.Base.Size()) AppendChar(spelled, '.');
+  spelled.Append(extension);
+  return spelled;
 }
 
 }  // namespace kaplor

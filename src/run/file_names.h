@@ -34,6 +34,15 @@ struct FileNameParts {
 
 FileNameParts SplitFileName(const ShortString& name);
 
+// A completed name as it is spelled on a file system that tells cases
+// apart. written is the name as the user wrote it; its base takes the case
+// of base_spelling letter for letter where that is given (the input's
+// last component as on disk, for an output named after it); a default
+// extension is lower case when that base has no upper-case letter, else
+// upper case.
+ShortString SpellFileName(const ShortString& written, std::string_view base_spelling,
+                          bool default_extension);
+
 }  // namespace kaplor
 
 #endif

@@ -38,6 +38,7 @@ template <typename Line, typename Keep>
 ReadResult LineReader::ReadInto(Line& line, Keep keep) {
   lost_ = false;
   tab_ = false;
+  ended_in_lf_ = false;
   if (at_end_) return ReadResult::kEnd;
   // Most lines stand whole in the buffer, ended by LF or CR LF with the
   // byte after the CR there too: one piece, no refill. Every byte the
@@ -56,6 +57,7 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
     }
     if (at + 1 < stop && (*at == '\n' || *at == '\r')) {
       tab_ = tab;
+      ended_in_lf_ = *at == '\n';
       keep(line, std::string_view(start, static_cast<std::size_t>(at - start)));
       next_ = static_cast<int>(at - buffer_) + (*at == '\r' && at[1] == '\n' ? 2 : 1);
       return ReadResult::kLine;
@@ -88,6 +90,7 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
     }
     const char end = *at;
     ++next_;
+    ended_in_lf_ = end == '\n';
     if (end == kCtrlZ) {
       StopAtCtrlZ();
     } else if (end == '\r') {

@@ -37,6 +37,8 @@ class LineReader {
   bool LineLostText() const { return lost_; }
   // Whether the last line read held a tab (also in a part cut off).
   bool LineHoldsTab() const { return tab_; }
+  // Whether the last line read ended in an LF alone.
+  bool LineEndedInLf() const { return ended_in_lf_; }
   // After the end: a Ctrl-Z ended the input with bytes after it.
   bool BytesAfterEnd() const { return bytes_after_end_; }
 
@@ -60,6 +62,7 @@ class LineReader {
   bool at_end_ = false;
   bool lost_ = false;
   bool tab_ = false;
+  bool ended_in_lf_ = false;
   // Line breaks, Ctrl-Z, and the tab that the line is noted for.
   const ByteFinder breaks_{'\r', '\n', '\x1a', '\t'};
   bool bytes_after_end_ = false;

@@ -3,6 +3,7 @@
 #include "run/file_names.h"
 #include "run/posix_names.h"
 #include "text/char_class.h"
+#include "translate/header.h"
 
 namespace kaplor {
 namespace {
@@ -19,11 +20,26 @@ bool LastComponentEndsIn(const ShortString& name, std::string_view extension) {
   return true;
 }
 
+// The input's last component as the file system spells it, without its
+// extension.
+std::string_view InputBaseOnDisk(const RunState& run) {
+  std::string_view last = run.InPath;
+  if (const std::size_t slash = last.rfind('/'); slash != std::string_view::npos) {
+    last.remove_prefix(slash + 1);
+  }
+  return last.substr(0, last.find('.'));
+}
+
+std::string_view FirstLine(std::string_view text) {
+  return text.substr(0, text.find_first_of("\r\n"));
+}
+
 }  // namespace
 
 RunError OpenInput(RunState& run) {
   run.InFileName = CutFileName(run.InFileName);
-  run.InPath = ResolveDosName(run.InFileName.View());
+  run.InWritten = CutFileName(run.InWritten);
+  run.InPath = ResolveDosName(SpellFileName(run.InWritten, {}, run.InDefaultExtension).View());
   if (!run.InFile.Open(run.InPath)) return RunError::kInputNotFound;
   run.InOpen = true;
   return RunError::kNone;
@@ -31,7 +47,13 @@ RunError OpenInput(RunState& run) {
 
 RunError OpenOutput(RunState& run) {
   run.OutFileName = CutFileName(run.OutFileName);
-  const std::string path = ResolveDosName(run.OutFileName.View());
+  run.OutWritten = CutFileName(run.OutWritten);
+  // An existing file is found whatever its case; a new one gets the
+  // spelling.
+  const std::string path =
+      ResolveDosName(SpellFileName(run.OutWritten, run.OutBaseFromInput ? InputBaseOnDisk(run) : "",
+                                   run.OutDefaultExtension)
+                         .View());
   // Creating the output would truncate the input before it is read.
   if (IsSameFile(run.InFile.Descriptor(), path)) return RunError::kOutputIsInput;
   if (run.ImportOption) {
@@ -51,7 +73,15 @@ RunError OpenOutput(RunState& run) {
   // A shell's "kaplor *.scn" with exactly two layouts would replace the
   // second one.
   if (LastComponentEndsIn(run.OutFileName, ".SCN")) return RunError::kOutputIsLayout;
-  if (!run.OutFile.Create(path)) return RunError::kOutputNotOpened;
+  std::string start;
+  if (!run.OutFile.OpenToReplace(path, start)) return RunError::kOutputNotOpened;
+  // Code written by hand may be the only copy there is: only a file that
+  // KAPLOR made, or an empty one, is replaced.
+  if (!start.empty() && !MarksGeneratedFile(FirstLine(start))) {
+    run.OutFile.Abandon();
+    return RunError::kOutputNotByKaplor;
+  }
+  if (!run.OutFile.Truncate()) return RunError::kOutputNotOpened;
   run.OutOpen = true;
   return RunError::kNone;
 }

@@ -5,11 +5,15 @@
 
 namespace kaplor {
 
-// Opens InFileName for reading: kInputNotFound when it cannot be.
+// Opens InFileName for reading: kInputNotFound when it cannot be. The
+// name is looked for as the user wrote it first, then in any case.
 RunError OpenInput(RunState& run);
-// Creates OutFileName: kOutputNotOpened when it cannot be; touching
-// nothing, kOutputIsInput when the name resolves to the input, then
-// kOutputIsLayout when its last component ends in ".SCN".
+// Creates OutFileName, or replaces it (an existing file in any case keeps
+// its name; a new one is spelled by SpellFileName): kOutputNotOpened when
+// it cannot be. Touching nothing: kOutputIsInput when the name resolves
+// to the input, then kOutputIsLayout when its last component ends in
+// ".SCN", then kOutputNotByKaplor when the file holds something and its
+// first line is no KAPLOR header. An import's layout is only created.
 RunError OpenOutput(RunState& run);
 
 }  // namespace kaplor

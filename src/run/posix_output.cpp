@@ -1,6 +1,7 @@
 #include "run/posix_output.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,14 +73,57 @@ OutputFile::~OutputFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool OutputFile::Create(const std::string& path) {
+bool OutputFile::OpenToReplace(const std::string& path, std::string& start) {
+  start.clear();
+  struct stat info;
+  const bool other = ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+  // Read and write, so that a file is only emptied once its start was
+  // seen; a device or a pipe is written only, as it would be otherwise.
+  const int flags = other ? O_WRONLY | O_CLOEXEC : O_RDWR | O_CREAT | O_CLOEXEC;
   int fd;
   do {
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd = ::open(path.c_str(), flags, 0666);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    Fail(errno);
+    return false;
+  }
   fd_ = fd;
+  if (::fstat(fd, &info) != 0) {
+    Fail(errno);
+    return false;
+  }
+  regular_ = S_ISREG(info.st_mode);
+  if (!regular_ || info.st_size == 0) return true;
+  start.resize(kStartSize);
+  ssize_t got;
+  do {
+    got = ::pread(fd, start.data(), start.size(), 0);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) {
+    Fail(errno);
+    return false;
+  }
+  start.resize(static_cast<std::size_t>(got));
   return true;
+}
+
+bool OutputFile::Truncate() {
+  if (!regular_) return true;
+  int done;
+  do {
+    done = ::ftruncate(fd_, 0);
+  } while (done != 0 && errno == EINTR);
+  if (done != 0) {
+    Fail(errno);
+    return false;
+  }
+  return true;
+}
+
+void OutputFile::Abandon() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }
 
 bool OutputFile::CreateNew(const std::string& path, bool& exists) {

@@ -41,12 +41,24 @@ class DescriptorSink : public TextSink {
 class OutputFile final : public DescriptorSink {
  public:
   ~OutputFile() override;
-  // Creates the file, or truncates an existing one.
-  [[nodiscard]] bool Create(const std::string& path);
+  // Opens the file for writing, creating it when it does not exist, but
+  // truncating nothing yet: start receives the first bytes (at most
+  // kStartSize) of a regular file that has any, so the caller can see
+  // what it would replace. Other files (devices, pipes) are opened as
+  // they are. On failure Error() holds the system's error number.
+  static constexpr std::size_t kStartSize = 4096;
+  [[nodiscard]] bool OpenToReplace(const std::string& path, std::string& start);
+  // Empties the file OpenToReplace opened.
+  [[nodiscard]] bool Truncate();
+  // Closes the file OpenToReplace opened, leaving it as it was.
+  void Abandon();
   // Creates the file only if it does not exist; exists says whether that
   // was why it failed.
   [[nodiscard]] bool CreateNew(const std::string& path, bool& exists);
   [[nodiscard]] bool Close();
+
+ private:
+  bool regular_ = false;
 };
 
 // Standard output or standard error.

@@ -13,7 +13,7 @@ struct EndingRow {
 
 // Exit statuses are not the error codes: a DOS run ended 0 whatever
 // happened, a POSIX caller needs to tell the cases apart.
-constexpr std::array<EndingRow, 11> kEndings = {{
+constexpr std::array<EndingRow, 12> kEndings = {{
     {RunOutcome::Kind::kCompleted, RunError::kNone, {0, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kProblemsReported, RunError::kNone, {6, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kStartupFailed, RunError::kUsage, {1, FinalLine::kUsageText, ""}},
@@ -38,6 +38,9 @@ constexpr std::array<EndingRow, 11> kEndings = {{
     {RunOutcome::Kind::kStartupFailed,
      RunError::kOutputIsScreenCode,
      {4, FinalLine::kOutputName, "Output would overwrite screen code : "}},
+    {RunOutcome::Kind::kStartupFailed,
+     RunError::kOutputNotByKaplor,
+     {4, FinalLine::kOutputName, "Output would overwrite code not made by KAPLOR : "}},
     {RunOutcome::Kind::kFatal, RunError::kNone, {5, FinalLine::kFatalMessage, ""}},
 }};
 

@@ -26,6 +26,8 @@ enum class [[nodiscard]] RunError : std::int16_t {
   // An import only creates: exit status 4 like kOutputIsInput.
   kLayoutExists = 7,
   kOutputIsScreenCode = 8,
+  // Exit status 4: an existing output without a KAPLOR header.
+  kOutputNotByKaplor = 9,
 };
 // clang-format on
 

@@ -91,6 +91,7 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
     if (read == ReadResult::kFailed) {
       return FileFailure("Can't read input : ", run.InFileName.View(), input.Error());
     }
+    if (code.Lines.empty() && input.LineEndedInLf()) code.LineEnd = "\n";
     code.Lines.push_back(line);
   }
   code.EndedBeforeTheEnd = input.BytesAfterEnd();

@@ -57,6 +57,15 @@ struct RunState {
   // The input as opened on the file system, as a check names it.
   std::string InPath;
   ShortString OutFileName;
+  // The two names as the user wrote them, completed and cut the same way:
+  // letter for letter the names above but for case. Default extensions
+  // stand in upper case; SpellFileName gives them their case.
+  ShortString InWritten;
+  ShortString OutWritten;
+  bool InDefaultExtension = false;
+  bool OutDefaultExtension = false;
+  // No output base was named: it is the input's, spelled as on disk.
+  bool OutBaseFromInput = false;
   InputFile InFile;
   OutputFile OutFile;
   bool InOpen = false;

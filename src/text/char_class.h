@@ -77,6 +77,9 @@ constexpr bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || (c >= '
 constexpr char UpCase(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
+constexpr char LowCase(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace kaplor
 

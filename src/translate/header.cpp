@@ -26,7 +26,7 @@ void WriteHeader(TextSink& out, const ShortString& out_file_name, const SystemCl
 
   out.Write("* ");
   out.Write(BareFileName(out_file_name).View());
-  out.Write(" [KAPLOR ");
+  out.Write(kHeaderMark);
   WriteRightAligned(out, date.Year, 0);
   out.Write('-');
   out.Write(TwoDigits(date.Month).View());
@@ -38,6 +38,10 @@ void WriteHeader(TextSink& out, const ShortString& out_file_name, const SystemCl
   out.Write(TwoDigits(time.Minute).View());
   out.Write(']');
   out.EndLine();
+}
+
+bool MarksGeneratedFile(std::string_view line) {
+  return !line.empty() && line.front() == '*' && line.find(kHeaderMark) != std::string_view::npos;
 }
 
 }  // namespace kaplor

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "translate/header.h"
 #include "translate/layout_placer.h"
 #include "translate/layout_writer.h"
 #include "translate/screen_command.h"
@@ -84,11 +85,10 @@ void Place(PlacerState& state, const std::vector<CodeCommand>& commands) {
 }  // namespace
 
 bool IsHeaderLine(std::string_view line) {
-  constexpr std::string_view kOpen = " [KAPLOR ";
   if (line.substr(0, 2) != "* ") return false;
-  const std::size_t open = line.find(kOpen);
+  const std::size_t open = line.find(kHeaderMark);
   if (open == std::string_view::npos || open <= 2) return false;
-  const std::string_view stamp = line.substr(open + kOpen.size());
+  const std::string_view stamp = line.substr(open + kHeaderMark.size());
   // yyyy-mm-dd hh:mm], the year with all its digits.
   const std::size_t dash = stamp.find('-');
   if (dash == std::string_view::npos || dash == 0 || stamp.size() != dash + 13) return false;
@@ -140,7 +140,7 @@ void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink
         ImportProblem::kCtrlZBeforeEnd,
         std::max<std::int64_t>(1, static_cast<std::int64_t>(input.Lines.size())), 1);
   }
-  WriteLayout(state, choice, out);
+  WriteLayout(state, choice, out, input.LineEnd);
   std::stable_sort(collected.problems.begin(), collected.problems.end(),
                    [](const Problem& a, const Problem& b) {
                      return std::tie(a.Line, a.Column) < std::tie(b.Line, b.Column);

@@ -20,6 +20,8 @@ struct ImportInput {
   // A Ctrl-Z ended the code with more after it.
   bool EndedBeforeTheEnd = false;
   ColumnRule Columns = ColumnRule::kBytes;
+  // How the layout's lines end: as the code's first line did.
+  std::string_view LineEnd = kLineEnd;
 };
 
 // Writes the layout to out and reports every problem, in the order of the

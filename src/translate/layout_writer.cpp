@@ -57,7 +57,7 @@ Needs FindNeeds(const PlacerState& state) {
 }
 
 void WriteRow(const LayoutLine& line, const CommandCharChoice& choice, TextSink& out,
-              ColumnRule rule) {
+              ColumnRule rule, std::string_view line_end) {
   std::int64_t column = 0;
   for (const PlacedItem& placed : line.Items) {
     for (; column < placed.Start; ++column) out.Write(' ');
@@ -92,7 +92,7 @@ void WriteRow(const LayoutLine& line, const CommandCharChoice& choice, TextSink&
     out.Write(cells);
     column = placed.Start + ColumnsOf(cells, rule);
   }
-  out.EndLine();
+  out.Write(line_end);
 }
 
 }  // namespace
@@ -122,7 +122,8 @@ CommandCharChoice ChooseCommandChars(const PlacerState& state) {
   return choice;
 }
 
-void WriteLayout(const PlacerState& state, const CommandCharChoice& choice, TextSink& out) {
+void WriteLayout(const PlacerState& state, const CommandCharChoice& choice, TextSink& out,
+                 std::string_view line_end) {
   const char change = kDefaultCommandChars[ChangeChar];
   // The ChangeChar last, so that every change line begins with '/'; the
   // PictureChar before the symbols are defined with it.
@@ -131,7 +132,7 @@ void WriteLayout(const PlacerState& state, const CommandCharChoice& choice, Text
     out.Write(change);
     out.Write(kDefaultCommandChars[role]);
     out.Write(choice.Chars[role]);
-    out.EndLine();
+    out.Write(line_end);
   }
   const char picture = choice.Chars[PictureChar];
   for (std::size_t i = 0; i < state.Letters.size(); ++i) {
@@ -140,26 +141,28 @@ void WriteLayout(const PlacerState& state, const CommandCharChoice& choice, Text
     out.Write(" \"");
     out.Write(state.Letters[i]);
     out.Write('"');
-    out.EndLine();
+    out.Write(line_end);
   }
   if (state.BlankSymbol) {
     out.Write(picture);
     out.Write(" \"");
     out.Write(*state.BlankSymbol);
     out.Write('"');
-    out.EndLine();
+    out.Write(line_end);
   }
   for (const LayoutLine& line : state.Body) {
     switch (line.LineKind) {
       case LayoutLine::Kind::kRow:
-        WriteRow(line, choice, out, state.Columns);
+        WriteRow(line, choice, out, state.Columns, line_end);
         break;
       case LayoutLine::Kind::kComment:
-        out.WriteLine(line.Text);
+        out.Write(line.Text);
+        out.Write(line_end);
         break;
       case LayoutLine::Kind::kEmbedded:
         out.Write(choice.Chars[EmbedOpenChar]);
-        out.WriteLine(line.Text);
+        out.Write(line.Text);
+        out.Write(line_end);
         break;
     }
   }

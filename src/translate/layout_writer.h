@@ -7,6 +7,7 @@
 #define KAPLOR_TRANSLATE_LAYOUT_WRITER_H
 
 #include <array>
+#include <string_view>
 
 #include "text/text_sink.h"
 #include "translate/layout_placer.h"
@@ -25,8 +26,9 @@ struct CommandCharChoice {
 CommandCharChoice ChooseCommandChars(const PlacerState& state);
 
 // The changes, the symbol definitions, then the body, each line ending in
-// CR LF.
-void WriteLayout(const PlacerState& state, const CommandCharChoice& choice, TextSink& out);
+// line_end.
+void WriteLayout(const PlacerState& state, const CommandCharChoice& choice, TextSink& out,
+                 std::string_view line_end);
 
 }  // namespace kaplor
 

@@ -27,19 +27,19 @@ TEST(CommandLine, PathsOfEveryShape) {
   } cases[] = {
       {{"app.v2/supplier"},
        "app.v2/supplier.scn",
-       "app.v2/SUPPLIER.PRG",
+       "app.v2/supplier.prg",
        "KAPLOR: APP.V2/SUPPLIER.SCN ==> APP.V2/SUPPLIER.PRG\r\n"},
       {{"../forms/supplier"},
        "forms/supplier.scn",
-       "forms/SUPPLIER.PRG",
+       "forms/supplier.prg",
        "KAPLOR: ../FORMS/SUPPLIER.SCN ==> ../FORMS/SUPPLIER.PRG\r\n"},
       {{"forms/cust", "out/", "/f"},
        "forms/cust.scn",
-       "out/CUST.FMT",
+       "out/cust.fmt",
        "KAPLOR: FORMS/CUST.SCN ==> OUT/CUST.FMT\r\n"},
       {{"forms\\cust", "out\\.fmt"},
        "forms/cust.scn",
-       "out/CUST.FMT",
+       "out/cust.fmt",
        "KAPLOR: FORMS\\CUST.SCN ==> OUT\\CUST.FMT\r\n"},
   };
   for (const Case& c : cases) {
@@ -64,7 +64,7 @@ TEST(CommandLine, AbsolutePathIsAName) {
   const std::string name = (dir / "supplier").string();
   const auto result = RunKaplor(dir.Path(), {name});
   EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(dir.Exists("SUPPLIER.PRG"));
+  EXPECT_TRUE(dir.Exists("supplier.prg"));
 }
 
 TEST(CommandLine, LayoutsAreNeverOverwritten) {
@@ -135,7 +135,7 @@ TEST(SourceDateEpoch, GivesTheHeaderInUtcWhateverTheTimeZone) {
     const auto result = RunKaplor(dir.Path(), {"screen"}, settings);
     EXPECT_EQ(result.status, c.status);
     if (c.status == 0) {
-      const std::string output = dir.ReadFile("SCREEN.PRG");
+      const std::string output = dir.ReadFile("screen.prg");
       EXPECT_EQ(output.substr(0, output.find("\r\n") + 2), c.header);
     } else {
       EXPECT_EQ(result.console, c.header);

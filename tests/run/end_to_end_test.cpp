@@ -54,7 +54,7 @@ TEST(EndToEnd, ConvertsALayout) {
   const auto result = RunKaplor(dir.Path(), {"screen"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n");
-  EXPECT_EQ(Body(dir.ReadFile("SCREEN.PRG")),
+  EXPECT_EQ(Body(dir.ReadFile("screen.prg")),
             "* Customer\r\nCLEAR\r\n@  0, 3 SAY \"Name:\"\r\n@  2, 0 SAY \"City:   x\"\r\n");
   EXPECT_EQ(result.errors, "");
 }
@@ -69,7 +69,7 @@ TEST(EndToEnd, DiagnosticsGoToTheConsoleAndTheRunGoesOn) {
             "\a>> Line  3 - Symbol already defined : !a\r\n"
             "\a>> Line  5 - Unkwown symbol : !x\r\n"
             "\a>> Line  6 - No name for GET command : < y\r\n");
-  EXPECT_EQ(Body(dir.ReadFile("SCREEN.PRG")),
+  EXPECT_EQ(Body(dir.ReadFile("screen.prg")),
             "* c\r\n@  0, 0 SAY \"x\"\r\n@  1, 1 GET v PICTURE \"\"\r\n@  2, 0 SAY \"< y\"\r\n");
 }
 
@@ -82,7 +82,7 @@ TEST(EndToEnd, FormatOptionAndOutputName) {
   EXPECT_TRUE(dir.Exists("SCREEN.FMT"));
   result = RunKaplor(dir.Path(), {"screen", "out"});
   EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> OUT.PRG\r\n");
-  EXPECT_EQ(Body(dir.ReadFile("OUT.PRG")), "@  0, 0 SAY \"x\"\r\n");
+  EXPECT_EQ(Body(dir.ReadFile("out.prg")), "@  0, 0 SAY \"x\"\r\n");
 }
 
 TEST(EndToEnd, UsageOpensNoFile) {
@@ -196,13 +196,13 @@ TEST(EndToEnd, FullDiskForTheConsole) {
   EXPECT_EQ(result.status, 5);
   EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");
   // Found at the progress line, before any conversion.
-  EXPECT_EQ(dir.ReadFile("SCREEN.PRG"), "");
+  EXPECT_EQ(dir.ReadFile("screen.prg"), "");
   EXPECT_EQ(dir.ReadFile("screen.scn"), "Name:\r\n");
-  fs::remove(dir / "SCREEN.PRG");
+  fs::remove(dir / "screen.prg");
   result = RunKaplor(dir.Path(), {}, "/dev/full");
   EXPECT_EQ(result.status, 5);
   EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");
-  EXPECT_FALSE(dir.Exists("SCREEN.PRG"));
+  EXPECT_FALSE(dir.Exists("screen.prg"));
 }
 
 TEST(EndToEnd, ReadErrorOnTheInput) {
@@ -224,7 +224,7 @@ TEST(EndToEnd, CountersDoNotWrap) {
   dir.WriteFile("screen.scn", layout);
   const auto result = RunKaplor(dir.Path(), {"screen"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(Body(dir.ReadFile("SCREEN.PRG")), "@ 39999, 0 SAY \"x > y\"\r\n");
+  EXPECT_EQ(Body(dir.ReadFile("screen.prg")), "@ 39999, 0 SAY \"x > y\"\r\n");
   EXPECT_EQ(result.console,
             "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
             "\a>> Line 40000 - No name for SAY command : > y\r\n");
@@ -242,7 +242,7 @@ TEST(EndToEnd, MemoryStaysFlatForAMillionLines) {
     }
     const auto result = RunKaplor(dir.Path(), {"screen"}, "/dev/null");
     EXPECT_EQ(result.status, 0);
-    EXPECT_TRUE(dir.Exists("SCREEN.PRG"));
+    EXPECT_TRUE(dir.Exists("screen.prg"));
     return result.peak_rss_kib;
   };
   const long small = peak_for(1000);
@@ -258,7 +258,7 @@ TEST(EndToEnd, EmptyLayoutAndLoneCtrlZ) {
     dir.WriteFile("screen.scn", layout);
     const auto result = RunKaplor(dir.Path(), {"screen"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(testkit::MaskHeaderTime(dir.ReadFile("SCREEN.PRG")),
+    EXPECT_EQ(testkit::MaskHeaderTime(dir.ReadFile("screen.prg")),
               "* SCREEN.PRG [KAPLOR YYYY-MM-DD HH:MM]\r\n");
   }
 }
@@ -269,7 +269,7 @@ TEST(EndToEnd, HeaderShowsTheLocalTimeOfTheRun) {
   const std::time_t before = std::time(nullptr);
   ASSERT_EQ(RunKaplor(dir.Path(), {"screen"}).status, 0);
   const std::time_t after = std::time(nullptr);
-  const std::string output = dir.ReadFile("SCREEN.PRG");
+  const std::string output = dir.ReadFile("screen.prg");
   const std::string header = output.substr(0, output.find("\r\n") + 2);
   std::vector<std::string> allowed;
   for (std::time_t t : {before, after}) {

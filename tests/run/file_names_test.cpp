@@ -55,5 +55,40 @@ TEST(SplitFileName, TheExtensionIsInTheLastComponent) {
   }
 }
 
+TEST(SpellFileName, BaseAsWrittenOrOnDiskDefaultExtensionInItsCase) {
+  struct Case {
+    const char* written;
+    const char* base_spelling;
+    bool default_extension;
+    const char* spelled;
+  } cases[] = {
+      {"stock.PRG", "", true, "stock.prg"},
+      {"Report.PRG", "", true, "Report.PRG"},
+      {"STOCK.PRG", "stock", true, "stock.prg"},
+      {"STOCK.PRG", "", true, "STOCK.PRG"},
+      {"CUSTOMER.PRG", "CUSTOMER", true, "CUSTOMER.PRG"},
+      {"stock.FMT", "Stock", true, "Stock.FMT"},
+      // A written extension keeps its case.
+      {"stock.Txt", "", false, "stock.Txt"},
+      {"STOCK.fmt", "stock", false, "stock.fmt"},
+      // Directories as written; only the last component is spelled.
+      {"OUT/stock.PRG", "stock", true, "OUT/stock.prg"},
+      {"c:\\Forms\\CUST.SCN", "cust", true, "c:\\Forms\\cust.scn"},
+      // Digits and marks have no case: the base has no upper-case letter.
+      {"2024_v1.PRG", "", true, "2024_v1.prg"},
+      // The cut to 79 characters took part of the base, or the dot.
+      {"out/STO", "stock", true, "out/sto"},
+      {"STOCK", "stock", true, "stock"},
+      {"ST.P", "stock", true, "st.p"},
+      // A spelling that is not the same name is not taken.
+      {"STOCK.PRG", "other", true, "STOCK.PRG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    EXPECT_EQ(SpellFileName(ShortString(c.written), c.base_spelling, c.default_extension).View(),
+              c.spelled);
+  }
+}
+
 }  // namespace
 }  // namespace kaplor

@@ -41,7 +41,7 @@ TEST(RunProgram, HeaderIsTheFirstLine) {
   dir.WriteFile("screen.scn", "Name: <cname\r\n");
   InProcessRun run(dir, {DosDirectory(dir) + "screen", "/f"});
   EXPECT_EQ(run.Run(), 0);
-  EXPECT_EQ(dir.ReadFile("SCREEN.FMT"),
+  EXPECT_EQ(dir.ReadFile("screen.fmt"),
             "* SCREEN.FMT [KAPLOR 2026-04-07 09:05]\r\n"
             "@  0, 0 SAY \"Name:\"\r\n"
             "@  0, 7 GET cname\r\n");
@@ -53,7 +53,7 @@ TEST(RunProgram, EmptyLayoutGivesTheHeaderAlone) {
   dir.WriteFile("EMPTY.SCN", "");
   InProcessRun run(dir, {"empty", DosDirectory(dir) + "out"});
   EXPECT_EQ(run.Run(), 0);
-  EXPECT_EQ(dir.ReadFile("OUT.PRG"), "* OUT.PRG [KAPLOR 2026-04-07 09:05]\r\n");
+  EXPECT_EQ(dir.ReadFile("out.prg"), "* OUT.PRG [KAPLOR 2026-04-07 09:05]\r\n");
 }
 
 TEST(RunProgram, QuotedNameWithABlank) {
@@ -61,7 +61,7 @@ TEST(RunProgram, QuotedNameWithABlank) {
   dir.WriteFile("my screen.scn", "x\r\n");
   InProcessRun run(dir, {"my screen"});
   EXPECT_EQ(run.Run(), 0);
-  EXPECT_EQ(dir.ReadFile("MY SCREEN.PRG"),
+  EXPECT_EQ(dir.ReadFile("my screen.prg"),
             "* MY SCREEN.PRG [KAPLOR 2026-04-07 09:05]\r\n"
             "@  0, 0 SAY \"x\"\r\n");
 }
@@ -108,7 +108,7 @@ TEST(RunProgram, WithoutHelpTheSameArgumentsConvert) {
   dir.WriteFile("screen.scn", "x\r\n");
   InProcessRun run(dir, {"screen"});
   EXPECT_EQ(run.Run(), 0);
-  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"SCREEN.PRG", "screen.scn"}));
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"screen.prg", "screen.scn"}));
 }
 
 TEST(RunProgram, HelpOnlyAsAWholeArgument) {
