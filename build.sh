@@ -18,7 +18,7 @@ case ${1:-} in
     cmake -S . -B build -DKAPLOR_TESTS=OFF
     cmake --build build --parallel
     build/kaplor examples/customer build/customer
-    cat build/CUSTOMER.PRG
+    cat build/customer.prg
     ;;
   test)
     # shellcheck disable=SC2086

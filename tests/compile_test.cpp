@@ -3,7 +3,6 @@
 // The compiler is Harbour, found through KAPLOR_HARBOUR or on PATH; without
 // it the test says so and is skipped.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "support/layout_generator.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
+#include "support/toolchain.h"
 #include "translate/engine_harness.h"
 #include "translate/header.h"
 
@@ -24,21 +24,6 @@ namespace kaplor {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The compiler, or nothing (with the reason) when there is none to use.
-std::optional<std::string> FindHarbour(std::string& why) {
-  if (const char* set = std::getenv("KAPLOR_HARBOUR"); set != nullptr && *set != '\0') {
-    return std::string(set);
-  }
-  const char* path = std::getenv("PATH");
-  std::stringstream folders(path == nullptr ? "" : path);
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    const fs::path candidate = fs::path(folder.empty() ? "." : folder) / "harbour";
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-  }
-  why = "Harbour not found (set KAPLOR_HARBOUR to the compiler, or put harbour on PATH)";
-  return std::nullopt;
-}
 
 class CountProblems final : public DiagnosticSink {
  public:
@@ -115,7 +100,7 @@ std::string FailingLines(const std::string& code, const std::string& messages) {
 
 TEST(Compile, CleanLayoutsGiveCodeThatCompiles) {
   std::string why;
-  const std::optional<std::string> harbour = FindHarbour(why);
+  const std::optional<std::string> harbour = testkit::FindHarbour(why);
   if (!harbour) GTEST_SKIP() << why;
 
   testkit::TempDir dir;
