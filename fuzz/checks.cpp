@@ -54,6 +54,7 @@ std::string CheckWithWarnings(std::string_view bytes, const std::string& plain_o
 struct ConvertResult {
   std::string output;
   std::string console;
+  std::string errors;
   bool completed;
 };
 
@@ -74,7 +75,7 @@ ConvertResult ConvertBytes(std::string_view bytes, int chunk) {
   translation.Diagnostics = &diagnostics;
   MemoryInput input(bytes, chunk);
   const RunOutcome outcome = Convert(run, translation, input, output);
-  return {output.Text(), console.Text(), outcome.IsCompleted()};
+  return {output.Text(), console.Text(), errors.Text(), outcome.IsCompleted()};
 }
 
 // Row or column as written: right-aligned in 2, in full when wider.
@@ -209,17 +210,19 @@ std::string CheckLines(std::string_view bytes, std::string& all_output,
   return {};
 }
 
-std::string CheckConsole(std::string_view console) {
-  constexpr std::string_view kProgress = "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n";
-  if (!Consume(console, kProgress)) return "progress line missing";
+// The standard output holds the progress line alone; the standard error
+// (no terminal: no BEL) the diagnostics, in line order.
+std::string CheckConsole(std::string_view console, std::string_view errors) {
+  if (console != "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\n") return "progress line missing";
   long long previous = 0;
-  while (!console.empty()) {
-    const std::size_t end = console.find("\r\n");
-    if (end == std::string_view::npos) return "console line without CR LF";
-    std::string_view line = console.substr(0, end);
-    console.remove_prefix(end + 2);
+  while (!errors.empty()) {
+    const std::size_t end = errors.find('\n');
+    if (end == std::string_view::npos) return "diagnostic line without LF";
+    std::string_view line = errors.substr(0, end);
+    errors.remove_prefix(end + 1);
+    if (line.find('\r') != std::string_view::npos) return "CR in a diagnostic line";
     long long number = 0;
-    if (!Consume(line, "\a>> Line ") || !ParseNumber(line, number) || !Consume(line, " - ")) {
+    if (!Consume(line, ">> Line ") || !ParseNumber(line, number) || !Consume(line, " - ")) {
       return "diagnostic line malformed";
     }
     if (number < previous || number < 1) return "diagnostic line numbers out of order";
@@ -316,13 +319,14 @@ std::string CheckTranslation(std::string_view bytes) {
   const ConvertResult whole = ConvertBytes(bytes, LineReader::kBufferSize);
   const ConvertResult again = ConvertBytes(bytes, 7);
   if (!whole.completed || !again.completed) return "conversion in memory failed";
-  if (whole.output != again.output || whole.console != again.console) {
+  if (whole.output != again.output || whole.console != again.console ||
+      whole.errors != again.errors) {
     return "not deterministic across reads of another size";
   }
   constexpr std::string_view kHeader = "* SCREEN.PRG [KAPLOR 2026-04-07 09:05]\r\n";
   if (whole.output.substr(0, kHeader.size()) != kHeader) return "header missing";
   if (whole.output.substr(kHeader.size()) != lines_output) return "run differs from the engine";
-  if (std::string broken = CheckConsole(whole.console); !broken.empty()) return broken;
+  if (std::string broken = CheckConsole(whole.console, whole.errors); !broken.empty()) return broken;
 
   // Every text survives as a literal, whatever bytes it holds.
   const std::string_view text = bytes.substr(0, ShortString::kMaxLength);

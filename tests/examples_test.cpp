@@ -33,7 +33,8 @@ TEST(Examples, OutputsAreCurrent) {
     arguments.push_back(name);
     const auto result = testkit::RunKaplor(dir.Path(), arguments, settings);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.console, "KAPLOR: " + name + ".SCN ==> " + name + ".PRG\r\n");
+    EXPECT_EQ(result.console, "KAPLOR: " + name + ".SCN ==> " + name + ".PRG\n");
+    EXPECT_EQ(result.errors, "");
     const std::string produced = dir.ReadFile(name + ".PRG");
     const fs::path expected = entry.path().parent_path() / (name + ".PRG");
     if (std::getenv("KAPLOR_UPDATE_GOLDEN") != nullptr) {

@@ -114,14 +114,15 @@ TEST(ImportRun, OnlyCreates) {
     std::vector<std::string> arguments;
     int status;
     const char* console;
+    const char* errors;
   } cases[] = {
-      {{"--import", "form"}, 4, "Layout exists : FORM.SCN\r\n"},
-      {{"--import", "form", "other.prg"}, 4, "Output would overwrite screen code : OTHER.PRG\r\n"},
-      {{"--import", "form", "other.Fmt"}, 4, "Output would overwrite screen code : OTHER.FMT\r\n"},
-      {{"--import", "form", "form.prg"}, 4, "Output would overwrite input : FORM.PRG\r\n"},
-      {{"--import", "/f", "entry"}, 0, "KAPLOR: ENTRY.FMT ==> ENTRY.SCN\r\n"},
-      {{"--import", "form", "new"}, 0, "KAPLOR: FORM.PRG ==> NEW.SCN\r\n"},
-      {{"--import", "--check", "form"}, 0, ""},
+      {{"--import", "form"}, 4, "", "Layout exists : FORM.SCN\n"},
+      {{"--import", "form", "other.prg"}, 4, "", "Output would overwrite screen code : OTHER.PRG\n"},
+      {{"--import", "form", "other.Fmt"}, 4, "", "Output would overwrite screen code : OTHER.FMT\n"},
+      {{"--import", "form", "form.prg"}, 4, "", "Output would overwrite input : FORM.PRG\n"},
+      {{"--import", "/f", "entry"}, 0, "KAPLOR: ENTRY.FMT ==> ENTRY.SCN\n", ""},
+      {{"--import", "form", "new"}, 0, "KAPLOR: FORM.PRG ==> NEW.SCN\n", ""},
+      {{"--import", "--check", "form"}, 0, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -133,6 +134,7 @@ TEST(ImportRun, OnlyCreates) {
     const auto result = RunKaplor(dir.Path(), c.arguments);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.console, c.console);
+    EXPECT_EQ(result.errors, c.errors);
     EXPECT_EQ(dir.ReadFile("FORM.SCN"), "kept\r\n");
     EXPECT_EQ(dir.ReadFile("OTHER.PRG"), "other\r\n");
     EXPECT_EQ(dir.ReadFile("form.prg"), "@ 1,2 SAY \"Name:\"\r\n");
@@ -150,7 +152,7 @@ TEST(ImportRun, WritesTheLayoutAndReportsEveryFallback) {
   const auto result = RunKaplor(dir.Path(), {"--import", "menu"});
   EXPECT_EQ(result.status, 6);
   EXPECT_EQ(result.console,
-            "KAPLOR: MENU.PRG ==> MENU.SCN\r\n"
+            "KAPLOR: MENU.PRG ==> MENU.SCN\n"
             "menu.prg:3:3: warning: kept as code: it has a clause other than PICTURE\n"
             "menu.prg:4:1: warning: a Ctrl-Z ends the code: what follows it is not read\n");
   EXPECT_EQ(dir.ReadFile("menu.scn"),

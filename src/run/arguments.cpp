@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "run/command_tail.h"
+#include "run/console_texts.h"
 #include "run/file_names.h"
 #include "run/posix_command_tail.h"
 #include "text/char_class.h"
@@ -52,7 +53,8 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
       run.Utf8Option = true;
     } else if (SameIgnoringCase(argument, "--import")) {
       run.ImportOption = true;
-    } else {
+    } else if (error == RunError::kNone) {
+      run.UsageReason = std::string(kUnknownOption) + argument;
       error = RunError::kUsage;
     }
   }
@@ -80,6 +82,11 @@ RunError ParseArguments(RunState& run) {
     const char first = CharAt(copy, 1);
     if (IsOptionArgument(copy)) {
       error = ParseOption(run, copy);
+    } else if (first == '-') {
+      // Not one of the help forms, and the long options are gone: an
+      // option, never a name.
+      run.UsageReason = std::string(kUnknownOption) + std::string(list.Items[i].View());
+      error = RunError::kUsage;
     } else if (first == '<' || first == '>') {
       // A redirection the shell did not take: not a name.
     } else if (names == 0) {
@@ -91,17 +98,26 @@ RunError ParseArguments(RunState& run) {
       run.OutWritten = CutFileName(list.Items[i]);
       names = 2;
     } else {
+      run.UsageReason = std::string(kTooManyNames) + std::string(copy.View());
       error = RunError::kUsage;
     }
   }
   if (error != RunError::kNone) return error;
+  if (names == 0) {
+    run.UsageReason = kNoInputName;
+    return RunError::kUsage;
+  }
   return CompleteFileNames(run);
 }
 
 RunError ParseOption(RunState& run, ShortString argument) {
   Delete(argument, 1, 1);
   while (!IsEmpty(argument)) {
-    if (UpCase(PopFirst(argument)) != 'F') return RunError::kUsage;
+    const char letter = UpCase(PopFirst(argument));
+    if (letter != 'F') {
+      run.UsageReason = std::string(kUnknownOption) + '/' + letter;
+      return RunError::kUsage;
+    }
     run.FormatOption = true;
   }
   return RunError::kNone;
@@ -155,7 +171,10 @@ std::optional<CompletedNames> Complete(const ShortString& in_name, const ShortSt
 RunError CompleteFileNames(RunState& run) {
   const std::optional<CompletedNames> dos =
       Complete(run.InFileName, run.OutFileName, run.FormatOption, run.ImportOption);
-  if (!dos) return RunError::kUsage;
+  if (!dos) {
+    run.UsageReason = std::string(kNotAFileName) + std::string(run.InFileName.View());
+    return RunError::kUsage;
+  }
   // The same names as written: upper-casing moves no letter, so the two
   // complete alike.
   const std::optional<CompletedNames> written =

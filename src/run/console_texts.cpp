@@ -5,24 +5,25 @@
 namespace kaplor {
 namespace {
 
-// Indexed by DiagnosticCode. "Unkwown" is the message users know.
+// Indexed by DiagnosticCode.
 constexpr std::array<std::string_view, 6> kDiagnosticMessages = {
-    "No ending \" in picture string : ", "Unkwown symbol : ",
+    "No ending \" in picture string : ", "Unknown symbol : ",
     "Symbol already defined : ",         "No name for GET command : ",
     "No name for SAY command : ",        "Conflicting command redefinition : ",
 };
-static_assert(std::all_of(kDiagnosticMessages.begin(), kDiagnosticMessages.end(),
-                          [](std::string_view m) { return m.size() <= kDiagnosticMessageMax; }));
 
 // Indexed by WarningCode.
-constexpr std::array<std::string_view, 6> kWarningMessages = {
+constexpr std::array<std::string_view, 7> kWarningMessages = {
     "warning: outside the 25 x 80 screen : ",
     "warning: GET of a value that cannot be assigned to : ",
     "warning: unbalanced quotes or brackets in field name, a blank ends it : ",
     "warning: text past 255 characters is lost : ",
     "warning: picture wider than the room before the next text : ",
     "warning: comment line without '*' is no comment for dBase III : ",
+    "warning: UTF-8 text, columns counted in bytes (--utf8 counts characters)",
 };
+static_assert(std::all_of(kWarningMessages.begin(), kWarningMessages.end(),
+                          [](std::string_view m) { return m.starts_with(kWarningPrefix); }));
 
 // Indexed by ImportProblem. The fallbacks say why the line stays code.
 constexpr std::array<std::string_view, 22> kImportMessages = {

@@ -31,15 +31,30 @@ inline constexpr std::array<std::string_view, 17> kUsageText = {
     "                pict may be a predefined symbol",
 };
 
+// After the usage text's first line, --help lists the long options.
+inline constexpr std::array<std::string_view, 5> kLongOptionHelp = {
+    "",
+    "  --check   report every problem of the layout as FILE:LINE:COL, write nothing",
+    "  --utf8    the layout is UTF-8: columns count characters, not bytes",
+    "  --import  turn screen code (PRG, FMT with /F) back into a new layout",
+    "See kaplor(1) for the layout language and exit statuses.",
+};
+
+// Why the arguments were refused, in the line before the usage text.
+inline constexpr std::string_view kUnknownOption = "Unknown option : ";
+inline constexpr std::string_view kTooManyNames = "Too many names : ";
+inline constexpr std::string_view kNotAFileName = "Not a file name : ";
+inline constexpr std::string_view kNoInputName = "No input name";
+
 inline constexpr std::string_view kProgressStart = "KAPLOR: ";
 inline constexpr std::string_view kProgressArrow = " ==> ";
-inline constexpr std::string_view kDiagnosticStart = "\a>> Line ";
+// A diagnostic line begins so, after a BEL where that beeps.
+inline constexpr std::string_view kDiagnosticStart = ">> Line ";
 inline constexpr std::string_view kDiagnosticSeparator = " - ";
 
 std::string_view DiagnosticMessage(DiagnosticCode code);
-// No diagnostic's message is longer.
-inline constexpr std::size_t kDiagnosticMessageMax = 40;
-// A warning's text before its specifics; each begins with "warning: ".
+// A warning's text before its specifics; each begins with the prefix.
+inline constexpr std::string_view kWarningPrefix = "warning: ";
 std::string_view WarningMessage(WarningCode code);
 // What an import says of a line, after "warning: ".
 std::string_view ImportProblemMessage(ImportProblem problem);

@@ -1,5 +1,7 @@
 #include "run/open_files.h"
 
+#include <cerrno>
+
 #include "run/file_names.h"
 #include "run/posix_names.h"
 #include "text/char_class.h"
@@ -40,7 +42,11 @@ RunError OpenInput(RunState& run) {
   run.InFileName = CutFileName(run.InFileName);
   run.InWritten = CutFileName(run.InWritten);
   run.InPath = ResolveDosName(SpellFileName(run.InWritten, {}, run.InDefaultExtension).View());
-  if (!run.InFile.Open(run.InPath)) return RunError::kInputNotFound;
+  if (!run.InFile.Open(run.InPath)) {
+    run.OpenError = run.InFile.Error();
+    const bool missing = run.OpenError == ENOENT || run.OpenError == ENOTDIR;
+    return missing ? RunError::kInputNotFound : RunError::kInputNotOpened;
+  }
   run.InOpen = true;
   return RunError::kNone;
 }
@@ -65,6 +71,7 @@ RunError OpenOutput(RunState& run) {
     }
     bool exists = false;
     if (!run.OutFile.CreateNew(path, exists)) {
+      run.OpenError = run.OutFile.Error();
       return exists ? RunError::kLayoutExists : RunError::kOutputNotOpened;
     }
     run.OutOpen = true;
@@ -74,14 +81,20 @@ RunError OpenOutput(RunState& run) {
   // second one.
   if (LastComponentEndsIn(run.OutFileName, ".SCN")) return RunError::kOutputIsLayout;
   std::string start;
-  if (!run.OutFile.OpenToReplace(path, start)) return RunError::kOutputNotOpened;
+  if (!run.OutFile.OpenToReplace(path, start)) {
+    run.OpenError = run.OutFile.Error();
+    return RunError::kOutputNotOpened;
+  }
   // Code written by hand may be the only copy there is: only a file that
   // KAPLOR made, or an empty one, is replaced.
   if (!start.empty() && !MarksGeneratedFile(FirstLine(start))) {
     run.OutFile.Abandon();
     return RunError::kOutputNotByKaplor;
   }
-  if (!run.OutFile.Truncate()) return RunError::kOutputNotOpened;
+  if (!run.OutFile.Truncate()) {
+    run.OpenError = run.OutFile.Error();
+    return RunError::kOutputNotOpened;
+  }
   run.OutOpen = true;
   return RunError::kNone;
 }

@@ -16,11 +16,13 @@ int RunProgram(int argc, char** argv) {
   // that ends the process silently.
   ::signal(SIGPIPE, SIG_IGN);
   ConsoleSink console(STDOUT_FILENO, ::isatty(STDOUT_FILENO) == 1);
-  ConsoleSink errors(STDERR_FILENO, true);
+  const bool errors_on_terminal = ::isatty(STDERR_FILENO) == 1;
+  ConsoleSink errors(STDERR_FILENO, errors_on_terminal);
   Platform platform;
   for (int i = 1; i < argc; ++i) platform.Arguments.emplace_back(argv[i]);
   platform.Console = &console;
   platform.ErrorConsole = &errors;
+  platform.ErrorConsoleIsTerminal = errors_on_terminal;
   const PosixClock clock;
   platform.Clock = &clock;
   if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) platform.SourceDateEpoch = epoch;

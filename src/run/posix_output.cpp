@@ -132,7 +132,10 @@ bool OutputFile::CreateNew(const std::string& path, bool& exists) {
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   exists = fd < 0 && errno == EEXIST;
-  if (fd < 0) return false;
+  if (fd < 0) {
+    Fail(errno);
+    return false;
+  }
   fd_ = fd;
   return true;
 }

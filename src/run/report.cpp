@@ -9,89 +9,155 @@
 
 namespace kaplor {
 
-void ShowUsage(RunState& run) {
-  for (std::string_view line : kUsageText) run.Console().WriteLine(line);
+namespace {
+
+// Console lines end in LF alone, as on every POSIX console.
+void WriteConsoleLine(TextSink& sink, std::string_view text) {
+  sink.Write(text);
+  sink.Write('\n');
 }
+
+void WriteNameAndReason(TextSink& sink, std::string_view message, std::string_view name,
+                        int error) {
+  sink.Write(message);
+  sink.Write(name);
+  sink.Write(" (");
+  sink.Write(std::strerror(error));
+  WriteConsoleLine(sink, ")");
+}
+
+}  // namespace
+
+void ShowUsage(TextSink& sink) {
+  for (std::string_view line : kUsageText) WriteConsoleLine(sink, line);
+}
+
+void ShowHelp(TextSink& sink) {
+  ShowUsage(sink);
+  for (std::string_view line : kLongOptionHelp) WriteConsoleLine(sink, line);
+}
+
+void ShowVersion(TextSink& sink) { WriteConsoleLine(sink, kUsageText.front()); }
 
 void ShowProgress(RunState& run) {
   TextSink& console = run.Console();
   console.Write(kProgressStart);
   console.Write(run.InFileName.View());
   console.Write(kProgressArrow);
-  console.WriteLine(run.OutFileName.View());
+  WriteConsoleLine(console, run.OutFileName.View());
 }
 
 RunOutcome ConsoleFailure(const RunState& run) {
-  std::string message = "Can't write standard output : ";
-  message += std::strerror(run.Console().Error());
+  const bool output = run.Console().Failed();
+  std::string message = output ? "Can't write standard output : " : "Can't write standard error : ";
+  message += std::strerror(output ? run.Console().Error() : run.ErrorConsole().Error());
   return RunOutcome::Fatal(std::move(message));
 }
 
 namespace {
 
-void ReportFatal(RunState& run, const RunOutcome& outcome) {
+// Shows text, whole lines, on the standard error (and writes out what is
+// buffered there); where that has failed, on the standard output, after
+// the line that says so.
+void ShowOnErrorConsole(RunState& run, std::string_view text) {
+  TextSink& errors = run.ErrorConsole();
+  if (!errors.Failed()) {
+    errors.Write(text);
+    if (errors.Flush()) return;
+  }
   TextSink& console = run.Console();
-  if (!console.Failed()) {
-    console.WriteLine(outcome.FatalMessage());
-    if (console.Flush()) return;
+  if (console.Failed()) return;
+  StringSink failure;
+  WriteConsoleLine(failure, ConsoleFailure(run).FatalMessage());
+  console.Write(failure.Text());
+  if (text != failure.Text()) console.Write(text);
+  (void)console.Flush();
+}
+
+// The final lines of an ending that is not fatal.
+void WriteFinalLines(const RunState& run, const Ending& ending, TextSink& sink) {
+  switch (ending.Line) {
+    case FinalLine::kNothing:
+    case FinalLine::kFatalMessage:
+      break;
+    case FinalLine::kUsageText:
+      if (!run.UsageReason.empty()) WriteConsoleLine(sink, run.UsageReason);
+      ShowUsage(sink);
+      break;
+    case FinalLine::kInputName:
+      sink.Write(ending.Message);
+      WriteConsoleLine(sink, run.InFileName.View());
+      break;
+    case FinalLine::kOutputName:
+      sink.Write(ending.Message);
+      WriteConsoleLine(sink, run.OutFileName.View());
+      break;
+    case FinalLine::kInputNameAndReason:
+      WriteNameAndReason(sink, ending.Message, run.InFileName.View(), run.OpenError);
+      break;
+    case FinalLine::kOutputNameAndReason:
+      WriteNameAndReason(sink, ending.Message, run.OutFileName.View(), run.OpenError);
+      break;
+    case FinalLine::kSourceDateEpoch:
+      sink.Write(ending.Message);
+      WriteConsoleLine(sink, run.System.SourceDateEpoch.value_or(""));
+      break;
   }
-  // The console itself failed: say so where it can still be seen, and
-  // what it could not show.
-  TextSink& errors = *run.System.ErrorConsole;
-  const RunOutcome console_failure = ConsoleFailure(run);
-  errors.WriteLine(console_failure.FatalMessage());
-  if (outcome.FatalMessage() != console_failure.FatalMessage()) {
-    errors.WriteLine(outcome.FatalMessage());
-  }
-  (void)errors.Flush();
 }
 
 }  // namespace
 
 RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome) {
   const Ending& ending = EndingOf(outcome);
-  TextSink& console = run.Console();
-  switch (ending.Line) {
-    case FinalLine::kNothing:
-      break;
-    case FinalLine::kUsageText:
-      ShowUsage(run);
-      break;
-    case FinalLine::kInputName:
-      console.Write(ending.Message);
-      console.WriteLine(run.InFileName.View());
-      break;
-    case FinalLine::kOutputName:
-      console.Write(ending.Message);
-      console.WriteLine(run.OutFileName.View());
-      break;
-    case FinalLine::kSourceDateEpoch:
-      console.Write(ending.Message);
-      console.WriteLine(run.System.SourceDateEpoch.value_or(""));
-      break;
-    case FinalLine::kFatalMessage:
-      ReportFatal(run, outcome);
-      return outcome;
+  // Standard output first: its lines came first.
+  (void)run.Console().Flush();
+  if (ending.Line == FinalLine::kUsageText && run.System.Arguments.empty()) {
+    // Asked for with no argument at all, the usage text is the answer, not
+    // an error.
+    ShowUsage(run.Console());
+    (void)run.Console().Flush();
+    ShowOnErrorConsole(run, "");
+  } else {
+    StringSink lines;
+    if (outcome.IsFatal()) {
+      WriteConsoleLine(lines, outcome.FatalMessage());
+    } else {
+      WriteFinalLines(run, ending, lines);
+    }
+    ShowOnErrorConsole(run, lines.Text());
   }
-  if (console.Flush()) return outcome;
+  if (outcome.IsFatal() || !run.ConsoleFailed()) return outcome;
   RunOutcome failed = ConsoleFailure(run);
-  ReportFatal(run, failed);
+  // A standard error that failed was reported where it failed.
+  if (run.Console().Failed()) {
+    StringSink line;
+    WriteConsoleLine(line, failed.FatalMessage());
+    ShowOnErrorConsole(run, line.Text());
+  }
   return failed;
 }
 
+void ConsoleDiagnostics::WriteLineStart() {
+  TextSink& errors = run_.ErrorConsole();
+  if (run_.System.ErrorConsoleIsTerminal) errors.Write('\a');
+  errors.Write(kDiagnosticStart);
+  WriteRightAligned(errors, run_.LineNo, 2);
+  errors.Write(kDiagnosticSeparator);
+}
+
 void ConsoleDiagnostics::ReportDiagnostic(DiagnosticCode code, int, std::string_view text) {
-  TextSink& console = run_.Console();
-  // The line up to its text in one piece.
-  constexpr std::size_t kHeadMax = kDiagnosticStart.size() + kRightAlignedMax +
-                                   kDiagnosticSeparator.size() + kDiagnosticMessageMax;
-  console.WriteComposed<kHeadMax>([&](char* out) {
-    out = PutBytes(out, kDiagnosticStart);
-    char number[kRightAlignedMax];
-    out = PutBytes(out, FormatRightAligned(number, run_.LineNo, 2));
-    out = PutBytes(out, kDiagnosticSeparator);
-    return PutBytes(out, DiagnosticMessage(code));
-  });
-  console.WriteLine(text);
+  WriteLineStart();
+  TextSink& errors = run_.ErrorConsole();
+  errors.Write(DiagnosticMessage(code));
+  WriteConsoleLine(errors, text);
+}
+
+void ConsoleDiagnostics::ReportWarning(WarningCode code, int, std::string_view text) {
+  WriteLineStart();
+  TextSink& errors = run_.ErrorConsole();
+  // The words of the check's warning, without its "warning: ".
+  errors.Write(WarningMessage(code).substr(kWarningPrefix.size()));
+  WriteConsoleLine(errors, text);
 }
 
 void CheckReport::ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) {

@@ -12,22 +12,32 @@
 
 namespace kaplor {
 
-void ShowUsage(RunState& run);
+void ShowUsage(TextSink& sink);
+// The usage text and the long options, for --help.
+void ShowHelp(TextSink& sink);
+void ShowVersion(TextSink& sink);
 void ShowProgress(RunState& run);
-// The final line of outcome, and the console flushed. A console that
-// fails turns the outcome fatal; a fatal outcome's line goes to the error
-// console when the console itself has failed.
-// The console could not be written: the fatal outcome that says so.
+// The standard output or the standard error could not be written: the
+// fatal outcome that says so.
 RunOutcome ConsoleFailure(const RunState& run);
+// The final lines of outcome on the standard error (but the usage text
+// asked for with no argument), and both streams flushed. A stream that
+// fails turns the outcome fatal; a fatal outcome's line goes to the
+// standard output when the standard error itself has failed.
 RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome);
 
-// Diagnostics for the line being processed, numbered by LineNo.
+// Diagnostics for the line being processed, numbered by LineNo, on the
+// standard error; also the warnings that a plain run makes, worded as
+// diagnostics.
 class ConsoleDiagnostics final : public DiagnosticSink {
  public:
   explicit ConsoleDiagnostics(RunState& run) : run_(run) {}
   void ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) override;
+  void ReportWarning(WarningCode code, int column, std::string_view text) override;
 
  private:
+  void WriteLineStart();
+
   RunState& run_;
 };
 

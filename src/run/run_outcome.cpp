@@ -13,7 +13,7 @@ struct EndingRow {
 
 // Exit statuses are not the error codes: a DOS run ended 0 whatever
 // happened, a POSIX caller needs to tell the cases apart.
-constexpr std::array<EndingRow, 12> kEndings = {{
+constexpr std::array<EndingRow, 13> kEndings = {{
     {RunOutcome::Kind::kCompleted, RunError::kNone, {0, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kProblemsReported, RunError::kNone, {6, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kStartupFailed, RunError::kUsage, {1, FinalLine::kUsageText, ""}},
@@ -22,7 +22,7 @@ constexpr std::array<EndingRow, 12> kEndings = {{
      {2, FinalLine::kInputName, "File not found : "}},
     {RunOutcome::Kind::kStartupFailed,
      RunError::kOutputNotOpened,
-     {3, FinalLine::kOutputName, "Can't open output : "}},
+     {3, FinalLine::kOutputNameAndReason, "Can't open output : "}},
     {RunOutcome::Kind::kStartupFailed,
      RunError::kOutputIsInput,
      {4, FinalLine::kOutputName, "Output would overwrite input : "}},
@@ -41,6 +41,9 @@ constexpr std::array<EndingRow, 12> kEndings = {{
     {RunOutcome::Kind::kStartupFailed,
      RunError::kOutputNotByKaplor,
      {4, FinalLine::kOutputName, "Output would overwrite code not made by KAPLOR : "}},
+    {RunOutcome::Kind::kStartupFailed,
+     RunError::kInputNotOpened,
+     {2, FinalLine::kInputNameAndReason, "Can't open input : "}},
     {RunOutcome::Kind::kFatal, RunError::kNone, {5, FinalLine::kFatalMessage, ""}},
 }};
 

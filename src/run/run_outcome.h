@@ -28,6 +28,9 @@ enum class [[nodiscard]] RunError : std::int16_t {
   kOutputIsScreenCode = 8,
   // Exit status 4: an existing output without a KAPLOR header.
   kOutputNotByKaplor = 9,
+  // Exit status 2 like kInputNotFound: the input exists, but cannot be
+  // read.
+  kInputNotOpened = 10,
 };
 // clang-format on
 
@@ -78,6 +81,10 @@ enum class FinalLine {
   kInputName,
   // Message, then the completed output name.
   kOutputName,
+  // Message, the completed input name, and the system's reason.
+  kInputNameAndReason,
+  // Message, the completed output name, and the system's reason.
+  kOutputNameAndReason,
   // Message, then the value of SOURCE_DATE_EPOCH.
   kSourceDateEpoch,
   // The fatal failure's own message.

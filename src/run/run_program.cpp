@@ -28,14 +28,18 @@ RunOutcome FileFailure(std::string_view what, std::string_view name, int error) 
 RunOutcome SinksSound(const RunState& run, const TextSink& output) {
   if (output.Failed())
     return FileFailure("Can't write output : ", run.OutFileName.View(), output.Error());
-  if (run.Console().Failed()) return ConsoleFailure(run);
+  if (run.ConsoleFailed()) return ConsoleFailure(run);
   return RunOutcome::Completed();
 }
 
-// The first lines of the usage text, for --help and --version.
-int ShowInformation(const Platform& platform, std::size_t lines) {
+// The answer to --help or --version, on the standard output.
+int ShowInformation(const Platform& platform, InfoRequest request) {
   RunState run(platform);
-  for (std::size_t i = 0; i < lines; ++i) run.Console().WriteLine(kUsageText[i]);
+  if (request == InfoRequest::kHelp) {
+    ShowHelp(run.Console());
+  } else {
+    ShowVersion(run.Console());
+  }
   RunOutcome outcome = RunOutcome::Completed();
   if (!run.Console().Flush()) outcome = ConsoleFailure(run);
   return ExitStatus(ShowFinalReport(run, std::move(outcome)));
@@ -105,6 +109,7 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
                    TextSink& output) {
   translation.Output = &output;
   translation.MakeWarnings = run.CheckOption;
+  translation.MakeCompileWarnings = true;
   translation.Columns = run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes;
   if (!run.CheckOption) {
     ShowProgress(run);
@@ -128,7 +133,7 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
     ++run.LineNo;
     TranslateLine(translation, line.View(), input.LineLostText(), input.LineHoldsTab());
     // Checked each line, cheaply: the outcome is made only on a failure.
-    if (output.Failed() || run.Console().Failed()) return SinksSound(run, output);
+    if (output.Failed() || run.ConsoleFailed()) return SinksSound(run, output);
   }
 }
 
@@ -147,11 +152,11 @@ RunOutcome Finish(RunState& run, RunOutcome outcome) {
 }
 
 int RunProgram(const Platform& platform) {
-  switch (FindInfoRequest(platform.Arguments)) {
+  const InfoRequest request = FindInfoRequest(platform.Arguments);
+  switch (request) {
     case InfoRequest::kHelp:
-      return ShowInformation(platform, kUsageText.size());
     case InfoRequest::kVersion:
-      return ShowInformation(platform, 1);
+      return ShowInformation(platform, request);
     case InfoRequest::kNone:
       break;
   }

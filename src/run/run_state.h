@@ -35,8 +35,11 @@ struct Platform {
   // The process arguments after the program name.
   std::vector<std::string> Arguments;
   TextSink* Console = nullptr;
-  // Where a failure of the console itself is reported.
+  // The standard error: diagnostics and the final error lines, and where
+  // a failure of the standard output is reported.
   TextSink* ErrorConsole = nullptr;
+  // A diagnostic beeps only on a terminal: in a log the BEL is noise.
+  bool ErrorConsoleIsTerminal = false;
   const SystemClock* Clock = nullptr;
   // The environment's SOURCE_DATE_EPOCH, when it is set (empty included).
   std::optional<std::string> SourceDateEpoch;
@@ -46,6 +49,10 @@ struct RunState {
   explicit RunState(const Platform& platform) : System(platform) {}
 
   RunError ErrorCode = RunError::kNone;
+  // Why the arguments were refused: the line before the usage text.
+  std::string UsageReason;
+  // The system's error number when a file could not be opened.
+  int OpenError = 0;
   bool FormatOption = false;
   // --check: translate, report every problem, write no file.
   bool CheckOption = false;
@@ -80,6 +87,8 @@ struct RunState {
 
   const Platform& System;
   TextSink& Console() const { return *System.Console; }
+  TextSink& ErrorConsole() const { return *System.ErrorConsole; }
+  bool ConsoleFailed() const { return Console().Failed() || ErrorConsole().Failed(); }
   // The header's clock: the fixed moment, or the system's.
   const SystemClock& HeaderClock() const {
     return EpochClock ? static_cast<const SystemClock&>(*EpochClock) : *System.Clock;

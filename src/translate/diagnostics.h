@@ -33,6 +33,9 @@ enum class WarningCode : int {
   kRunsIntoNext = 4,
   // A comment line that a compiler does not take for a comment.
   kNotAComment = 5,
+  // Without --utf8: a line whose bytes from 0x80 up all form UTF-8
+  // characters, once a run.
+  kUtf8Text = 6,
 };
 
 class DiagnosticSink {

@@ -53,8 +53,9 @@ void WriteField(TranslationState& state, std::string_view verb, bool has_picture
 bool TryField(TranslationState& state, CommandRole marker, std::string_view verb,
               DiagnosticCode no_name) {
   if (CharAt(state.Line, 1) != state.CommandChars[marker]) return false;
-  // Taken before the name is consumed; only a check needs it then.
-  const int marker_column = state.MakeWarnings ? LinePosition(state) : 0;
+  // Taken before the name is consumed; only a judgement needs it then.
+  const bool judge = state.MakeWarnings || state.MakeCompileWarnings;
+  const int marker_column = judge ? LinePosition(state) : 0;
   if (!ReadVarName(state)) {
     state.Diagnostics->ReportDiagnostic(no_name, LinePosition(state), state.Line.View());
     return false;
@@ -65,9 +66,7 @@ bool TryField(TranslationState& state, CommandRole marker, std::string_view verb
   const bool has_picture = ReadPictureClause(state);
   WriteField(state, verb, has_picture);
   state.Col += ColumnsOf(state, state.VarName) + (has_picture ? state.PictLen : 0);
-  if (state.MakeWarnings) {
-    CheckField(state, {marker_column, name_column, marker == GetChar, has_picture});
-  }
+  if (judge) CheckField(state, {marker_column, name_column, marker == GetChar, has_picture});
   return true;
 }
 

@@ -119,6 +119,8 @@ void CheckField(TranslationState& state, const FieldPlace& place) {
   } else if (place.IsGet && !IsAssignable(name)) {
     state.Diagnostics->ReportWarning(WarningCode::kNotAssignable, place.MarkerColumn, name);
   }
+  // The rest only a check reports: the code compiles anyway.
+  if (!state.MakeWarnings) return;
   std::optional<std::int64_t> width;
   if (place.HasPicture) {
     width = PictureWidth(state.Picture, state.Columns);

@@ -37,7 +37,8 @@ struct FieldPlace {
   bool HasPicture;  // Picture holds its picture
 };
 
-// The warnings about a field: its name, its width, its place.
+// The warnings about a field: its name, and, when all warnings are made,
+// its width and its place.
 void CheckField(TranslationState& state, const FieldPlace& place);
 
 // Warns when a command at Row from column first (0-based) reaching to last

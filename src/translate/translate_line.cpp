@@ -1,9 +1,23 @@
 #include "translate/translate_line.h"
 
 #include "text/expand_tabs.h"
+#include "text/utf8.h"
 #include "translate/process_line.h"
 
 namespace kaplor {
+namespace {
+
+// A layout drawn in UTF-8 but counted in bytes lands its text off the
+// columns drawn: the first line that looks so says how to count it.
+void HintAtUtf8(TranslationState& state, std::string_view raw) {
+  std::size_t first = 0;
+  if (!LooksLikeUtf8(raw, first)) return;
+  state.Utf8HintGiven = true;
+  const int column = ExpandTabs(ShortString(raw.substr(0, first)), kTabWidth).Size() + 1;
+  state.Diagnostics->ReportWarning(WarningCode::kUtf8Text, column, "");
+}
+
+}  // namespace
 
 LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read,
                         bool may_hold_tab) {
@@ -16,6 +30,9 @@ LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost
   // A line read straight into Line needs no copy.
   if (raw.data() != state.Line.View().data() || raw.size() != state.Line.View().size()) {
     state.Line = raw;
+  }
+  if (!characters && !state.Utf8HintGiven && (state.MakeWarnings || state.MakeCompileWarnings)) {
+    HintAtUtf8(state, raw);
   }
   LineFacts facts;
   if (may_hold_tab) facts.TextLostByTabs = ExpandTabsInPlace(state.Line, kTabWidth, state.Columns);

@@ -8,6 +8,7 @@ void ResetTranslation(TranslationState& state) {
   state.CommandChars = kDefaultCommandChars;
   for (ShortString& symbol : state.SymbolTable) symbol.Clear();
   state.SymbolQuote = {};
+  state.Utf8HintGiven = false;
   CommandCharsChanged(state);
 }
 

@@ -70,8 +70,14 @@ struct TranslationState {
   // What ends a run of screen text: NUL, the markers, a double quote.
   ByteFinder TextStops{'\0', '<', '>', '"'};
 
-  // Warnings are made only when asked for (a check of the layout).
+  // Warnings are made only when asked for (a check of the layout)...
   bool MakeWarnings = false;
+  // ... but for those after which the code does not compile, and the
+  // hint that a layout counted in bytes is UTF-8, which a plain run makes
+  // too.
+  bool MakeCompileWarnings = false;
+  // The hint is given once a run.
+  bool Utf8HintGiven = false;
   // Columns count bytes, or characters of a layout drawn in UTF-8.
   ColumnRule Columns = ColumnRule::kBytes;
   // Length of Line as it was handed to the engine: since Line is only ever

@@ -2,7 +2,8 @@
 //   args      the arguments, one a line
 //   in/       the files the run starts with
 //   expected/ every file that differs from in/ after the run
-//   console   the console bytes, and status the exit status.
+//   console   the bytes of the standard output, errors those of the
+//             standard error, and status the exit status.
 // The run has SOURCE_DATE_EPOCH set, so every byte is compared, the
 // header's date and time included. KAPLOR_UPDATE_GOLDEN=1 rewrites
 // expected/, console and status from the actual run, for review in a diff.
@@ -73,11 +74,13 @@ TEST_P(Golden, MatchesExpectedFiles) {
       WriteFileBytes(golden / "expected" / name, bytes);
     }
     WriteFileBytes(golden / "console", result.console);
+    WriteFileBytes(golden / "errors", result.errors);
     WriteFileBytes(golden / "status", status);
     GTEST_SKIP() << "expected files rewritten";
   }
   EXPECT_EQ(ReadFileBytes(golden / "status"), status);
   EXPECT_EQ(result.console, ReadFileBytes(golden / "console"));
+  EXPECT_EQ(result.errors, ReadFileBytes(golden / "errors"));
   const auto expected = FilesIn(golden / "expected");
   EXPECT_EQ(produced.size(), expected.size());
   for (const auto& [name, bytes] : expected) {

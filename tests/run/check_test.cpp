@@ -82,10 +82,10 @@ TEST(Check, UsageAndInputErrorsAsUsual) {
   TempDir dir;
   auto result = RunKaplor(dir.Path(), {"--check", "missing"});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.console, "File not found : MISSING.SCN\r\n");
+  EXPECT_EQ(result.errors, "File not found : MISSING.SCN\n");
   result = RunKaplor(dir.Path(), {"--check"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.console.rfind("KAPLOR v", 0), 0u);
+  EXPECT_EQ(result.errors.rfind("No input name\nKAPLOR v", 0), 0u);
 }
 
 TEST(Check, FullConsoleIsAFatalError) {
@@ -93,7 +93,7 @@ TEST(Check, FullConsoleIsAFatalError) {
   dir.WriteFile("a.scn", "< x\r\n");
   const auto result = RunKaplor(dir.Path(), {"--check", "a"}, "/dev/full");
   EXPECT_EQ(result.status, 5);
-  EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");
+  EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\n");
 }
 
 }  // namespace

@@ -28,19 +28,19 @@ TEST(CommandLine, PathsOfEveryShape) {
       {{"app.v2/supplier"},
        "app.v2/supplier.scn",
        "app.v2/supplier.prg",
-       "KAPLOR: APP.V2/SUPPLIER.SCN ==> APP.V2/SUPPLIER.PRG\r\n"},
+       "KAPLOR: APP.V2/SUPPLIER.SCN ==> APP.V2/SUPPLIER.PRG\n"},
       {{"../forms/supplier"},
        "forms/supplier.scn",
        "forms/supplier.prg",
-       "KAPLOR: ../FORMS/SUPPLIER.SCN ==> ../FORMS/SUPPLIER.PRG\r\n"},
+       "KAPLOR: ../FORMS/SUPPLIER.SCN ==> ../FORMS/SUPPLIER.PRG\n"},
       {{"forms/cust", "out/", "/f"},
        "forms/cust.scn",
        "out/cust.fmt",
-       "KAPLOR: FORMS/CUST.SCN ==> OUT/CUST.FMT\r\n"},
+       "KAPLOR: FORMS/CUST.SCN ==> OUT/CUST.FMT\n"},
       {{"forms\\cust", "out\\.fmt"},
        "forms/cust.scn",
        "out/cust.fmt",
-       "KAPLOR: FORMS\\CUST.SCN ==> OUT\\CUST.FMT\r\n"},
+       "KAPLOR: FORMS\\CUST.SCN ==> OUT\\CUST.FMT\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -72,12 +72,12 @@ TEST(CommandLine, LayoutsAreNeverOverwritten) {
     std::vector<std::string> arguments;
     const char* console;
   } cases[] = {
-      {{"menu.scn", "supplier.scn"}, "Output would overwrite a layout : SUPPLIER.SCN\r\n"},
-      {{"menu", "b.v2.scn"}, "Output would overwrite a layout : B.V2.SCN\r\n"},
-      {{"menu", "new.Scn"}, "Output would overwrite a layout : NEW.SCN\r\n"},
-      {{"menu", "out/.scn"}, "Output would overwrite a layout : OUT/MENU.SCN\r\n"},
+      {{"menu.scn", "supplier.scn"}, "Output would overwrite a layout : SUPPLIER.SCN\n"},
+      {{"menu", "b.v2.scn"}, "Output would overwrite a layout : B.V2.SCN\n"},
+      {{"menu", "new.Scn"}, "Output would overwrite a layout : NEW.SCN\n"},
+      {{"menu", "out/.scn"}, "Output would overwrite a layout : OUT/MENU.SCN\n"},
       // The input itself: that check comes first.
-      {{"menu.scn", "menu.scn"}, "Output would overwrite input : MENU.SCN\r\n"},
+      {{"menu.scn", "menu.scn"}, "Output would overwrite input : MENU.SCN\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -87,7 +87,7 @@ TEST(CommandLine, LayoutsAreNeverOverwritten) {
     dir.WriteFile("supplier.scn", "Supplier\r\n");
     const auto result = RunKaplor(dir.Path(), c.arguments);
     EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.console, c.console);
+    EXPECT_EQ(result.errors, c.console);
     EXPECT_EQ(dir.ReadFile("menu.scn"), "Menu\r\n");
     EXPECT_EQ(dir.ReadFile("supplier.scn"), "Supplier\r\n");
     EXPECT_EQ(dir.Files(), (std::vector<std::string>{"menu.scn", "out", "supplier.scn"}));
@@ -100,7 +100,7 @@ TEST(CommandLine, AGlobOfTwoLayoutsLeavesBoth) {
   dir.WriteFile("SUPPLIER.SCN", "Supplier\r\n");
   const auto result = testkit::RunShell(dir.Path(), "\"$KAPLOR\" *.SCN");
   EXPECT_EQ(result.status, 4);
-  EXPECT_EQ(result.console, "Output would overwrite a layout : SUPPLIER.SCN\r\n");
+  EXPECT_EQ(result.errors, "Output would overwrite a layout : SUPPLIER.SCN\n");
   EXPECT_EQ(dir.ReadFile("SUPPLIER.SCN"), "Supplier\r\n");
   EXPECT_EQ(dir.Files(), (std::vector<std::string>{"MENU.SCN", "SUPPLIER.SCN"}));
 }
@@ -116,14 +116,14 @@ TEST(SourceDateEpoch, GivesTheHeaderInUtcWhateverTheTimeZone) {
       {"0", 0, "* SCREEN.PRG [KAPLOR 1970-01-01 00:00]\r\n"},
       {"00000000001775552700", 0, "* SCREEN.PRG [KAPLOR 2026-04-07 09:05]\r\n"},
       {"253402300799", 0, "* SCREEN.PRG [KAPLOR 9999-12-31 23:59]\r\n"},
-      {"253402300800", 1, "Invalid SOURCE_DATE_EPOCH : 253402300800\r\n"},
-      {"99999999999999999999999", 1, "Invalid SOURCE_DATE_EPOCH : 99999999999999999999999\r\n"},
-      {"", 1, "Invalid SOURCE_DATE_EPOCH : \r\n"},
-      {"-1", 1, "Invalid SOURCE_DATE_EPOCH : -1\r\n"},
-      {"+1", 1, "Invalid SOURCE_DATE_EPOCH : +1\r\n"},
-      {"12a", 1, "Invalid SOURCE_DATE_EPOCH : 12a\r\n"},
-      {" 1", 1, "Invalid SOURCE_DATE_EPOCH :  1\r\n"},
-      {"1.5", 1, "Invalid SOURCE_DATE_EPOCH : 1.5\r\n"},
+      {"253402300800", 1, "Invalid SOURCE_DATE_EPOCH : 253402300800\n"},
+      {"99999999999999999999999", 1, "Invalid SOURCE_DATE_EPOCH : 99999999999999999999999\n"},
+      {"", 1, "Invalid SOURCE_DATE_EPOCH : \n"},
+      {"-1", 1, "Invalid SOURCE_DATE_EPOCH : -1\n"},
+      {"+1", 1, "Invalid SOURCE_DATE_EPOCH : +1\n"},
+      {"12a", 1, "Invalid SOURCE_DATE_EPOCH : 12a\n"},
+      {" 1", 1, "Invalid SOURCE_DATE_EPOCH :  1\n"},
+      {"1.5", 1, "Invalid SOURCE_DATE_EPOCH : 1.5\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("SOURCE_DATE_EPOCH=" + c.value);
@@ -138,7 +138,7 @@ TEST(SourceDateEpoch, GivesTheHeaderInUtcWhateverTheTimeZone) {
       const std::string output = dir.ReadFile("screen.prg");
       EXPECT_EQ(output.substr(0, output.find("\r\n") + 2), c.header);
     } else {
-      EXPECT_EQ(result.console, c.header);
+      EXPECT_EQ(result.errors, c.header);
       EXPECT_EQ(dir.Files(), std::vector<std::string>{"screen.scn"});
     }
   }
@@ -151,10 +151,10 @@ TEST(SourceDateEpoch, HelpAndUsageErrorsComeFirst) {
   EXPECT_EQ(RunKaplor(dir.Path(), {"--version"}, settings).status, 0);
   const auto usage = RunKaplor(dir.Path(), {"a", "b", "c"}, settings);
   EXPECT_EQ(usage.status, 1);
-  EXPECT_EQ(usage.console.rfind("KAPLOR v", 0), 0u);
+  EXPECT_EQ(usage.errors.rfind("Too many names : C\nKAPLOR v", 0), 0u);
   // Checked before the input is opened: a missing input is not reached.
-  EXPECT_EQ(RunKaplor(dir.Path(), {"missing"}, settings).console,
-            "Invalid SOURCE_DATE_EPOCH : bad\r\n");
+  EXPECT_EQ(RunKaplor(dir.Path(), {"missing"}, settings).errors,
+            "Invalid SOURCE_DATE_EPOCH : bad\n");
 }
 
 TEST(UtcReading, AgreesWithTheCalendarAcrossLeapDaysAndCenturies) {

@@ -1,7 +1,10 @@
 // The built program, run in a fresh directory on small layout files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -20,23 +23,23 @@ namespace fs = std::filesystem;
 
 // Spelled out here, once: a change of the version must show in this test.
 std::string UsageText() {
-  return "KAPLOR v1.4: dBase III Screen Program or Format Generator\r\n"
-         "usage  : KAPLOR inpfile[.ext] [outfile][.ext] [/F]\r\n"
-         "inpfile required       , default ext=SCN\r\n"
-         "outfile default=inpfile, default ext=PRG (FMT when /F option is given)\r\n"
-         "\r\n"
-         "Recognized internal commands starting in column 1:\r\n"
-         "  * any text  : Comment line.\r\n"
-         "  [ command ] : embedded command, ending \"]\" is optional.\r\n"
-         "  !x pict     : define symbol x ('','a'..'z') to represent pict.\r\n"
-         "  /cd         : change command char c to d (punctuation only)\r\n"
-         "\r\n"
-         "Recognized internal commands starting in any column:\r\n"
-         "  <var        : generates \"@r,c GET var\"\r\n"
-         "  >var        : generates \"@r,c SAY var\"\r\n"
-         "  <var!pict   : generates \"@r,c GET var PICTURE pict\"\r\n"
-         "  >var!pict   : generates \"@r,c SAY var PICTURE pict\"\r\n"
-         "                pict may be a predefined symbol\r\n";
+  return "KAPLOR v1.4: dBase III Screen Program or Format Generator\n"
+         "usage  : KAPLOR inpfile[.ext] [outfile][.ext] [/F]\n"
+         "inpfile required       , default ext=SCN\n"
+         "outfile default=inpfile, default ext=PRG (FMT when /F option is given)\n"
+         "\n"
+         "Recognized internal commands starting in column 1:\n"
+         "  * any text  : Comment line.\n"
+         "  [ command ] : embedded command, ending \"]\" is optional.\n"
+         "  !x pict     : define symbol x ('','a'..'z') to represent pict.\n"
+         "  /cd         : change command char c to d (punctuation only)\n"
+         "\n"
+         "Recognized internal commands starting in any column:\n"
+         "  <var        : generates \"@r,c GET var\"\n"
+         "  >var        : generates \"@r,c SAY var\"\n"
+         "  <var!pict   : generates \"@r,c GET var PICTURE pict\"\n"
+         "  >var!pict   : generates \"@r,c SAY var PICTURE pict\"\n"
+         "                pict may be a predefined symbol\n";
 }
 
 // The output without its header line, where there is one.
@@ -53,24 +56,70 @@ TEST(EndToEnd, ConvertsALayout) {
   dir.WriteFile("screen.scn", "* Customer\r\n[CLEAR]\r\n   Name:\r\n\r\nCity:\tx\n");
   const auto result = RunKaplor(dir.Path(), {"screen"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n");
+  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\n");
   EXPECT_EQ(Body(dir.ReadFile("screen.prg")),
             "* Customer\r\nCLEAR\r\n@  0, 3 SAY \"Name:\"\r\n@  2, 0 SAY \"City:   x\"\r\n");
   EXPECT_EQ(result.errors, "");
 }
 
-TEST(EndToEnd, DiagnosticsGoToTheConsoleAndTheRunGoesOn) {
+TEST(EndToEnd, DiagnosticsGoToTheStandardErrorAndTheRunGoesOn) {
   TempDir dir;
   dir.WriteFile("screen.scn", "* c\r\n!a 9\r\n!a 99\r\nx\r\n<v!x\r\n< y\r\n");
   const auto result = RunKaplor(dir.Path(), {"screen"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.console,
-            "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
-            "\a>> Line  3 - Symbol already defined : !a\r\n"
-            "\a>> Line  5 - Unkwown symbol : !x\r\n"
-            "\a>> Line  6 - No name for GET command : < y\r\n");
+  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\n");
+  // Not a terminal: no BEL.
+  EXPECT_EQ(result.errors,
+            ">> Line  3 - Symbol already defined : !a\n"
+            ">> Line  5 - Unknown symbol : !x\n"
+            ">> Line  6 - No name for GET command : < y\n");
   EXPECT_EQ(Body(dir.ReadFile("screen.prg")),
             "* c\r\n@  0, 0 SAY \"x\"\r\n@  1, 1 GET v PICTURE \"\"\r\n@  2, 0 SAY \"< y\"\r\n");
+}
+
+// A pseudo-terminal's far end, where what the program writes to the near
+// end arrives.
+class PseudoTerminal {
+ public:
+  PseudoTerminal() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ >= 0 && (::grantpt(master_) != 0 || ::unlockpt(master_) != 0)) {
+      ::close(master_);
+      master_ = -1;
+    }
+  }
+  ~PseudoTerminal() {
+    if (master_ >= 0) ::close(master_);
+  }
+  bool Opened() const { return master_ >= 0; }
+  std::string NearEnd() const { return ::ptsname(master_); }
+  // What has arrived, without waiting for more.
+  std::string Arrived() const {
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(master_, buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+    return text;
+  }
+
+ private:
+  int master_ = -1;
+};
+
+TEST(EndToEnd, ADiagnosticBeepsOnlyOnATerminal) {
+  TempDir dir;
+  dir.WriteFile("screen.scn", "x > y\r\n");
+  const PseudoTerminal terminal;
+  ASSERT_TRUE(terminal.Opened());
+  testkit::RunSettings settings;
+  settings.stderr_path = terminal.NearEnd();
+  const auto result = RunKaplor(dir.Path(), {"screen"}, settings);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\n");
+  // The terminal shows each LF as CR LF.
+  EXPECT_EQ(terminal.Arrived(), "\a>> Line  1 - No name for SAY command : > y\r\n");
+  // In a pipe or a file, no BEL.
+  EXPECT_EQ(RunKaplor(dir.Path(), {"screen"}).errors, ">> Line  1 - No name for SAY command : > y\n");
 }
 
 TEST(EndToEnd, FormatOptionAndOutputName) {
@@ -78,25 +127,56 @@ TEST(EndToEnd, FormatOptionAndOutputName) {
   dir.WriteFile("SCREEN.SCN", "x\r\n");
   auto result = RunKaplor(dir.Path(), {"/f", "screen"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.FMT\r\n");
+  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.FMT\n");
   EXPECT_TRUE(dir.Exists("SCREEN.FMT"));
   result = RunKaplor(dir.Path(), {"screen", "out"});
-  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> OUT.PRG\r\n");
+  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> OUT.PRG\n");
   EXPECT_EQ(Body(dir.ReadFile("out.prg")), "@  0, 0 SAY \"x\"\r\n");
 }
 
-TEST(EndToEnd, UsageOpensNoFile) {
-  for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {}, {"screen", "/x"}, {"a", "b", "c"}, {"..\\"}, {"screen", "--chek"}}) {
-    SCOPED_TRACE(::testing::PrintToString(arguments));
+TEST(EndToEnd, AUsageErrorSaysWhyAndOpensNoFile) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* reason;
+  } cases[] = {
+      {{"screen", "/x"}, "Unknown option : /X"},
+      {{"screen", "/fq"}, "Unknown option : /Q"},
+      {{"screen", "/F5"}, "Unknown option : /5"},
+      {{"screen", "--chek"}, "Unknown option : --chek"},
+      {{"--Bogus", "screen", "/x"}, "Unknown option : --Bogus"},
+      {{"--", "screen"}, "Unknown option : --"},
+      // An argument that begins with '-' is an option, never a name.
+      {{"-x"}, "Unknown option : -x"},
+      {{"screen", "-F"}, "Unknown option : -F"},
+      {{"-"}, "Unknown option : -"},
+      {{"a", "b", "c"}, "Too many names : C"},
+      {{"a", "b", "c", "/x"}, "Too many names : C"},
+      {{"..\\"}, "Not a file name : ..\\"},
+      {{".."}, "Not a file name : .."},
+      {{"dir/"}, "Not a file name : DIR/"},
+      {{"c:.scn"}, "Not a file name : C:.SCN"},
+      {{"/f"}, "No input name"},
+      {{"<in", ">out"}, "No input name"},
+      {{""}, "No input name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
     TempDir dir;
     dir.WriteFile("SCREEN.SCN", "x\r\n");
-    const auto result = RunKaplor(dir.Path(), arguments);
+    const auto result = RunKaplor(dir.Path(), c.arguments);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.console, UsageText());
-    EXPECT_FALSE(dir.Exists("SCREEN.PRG"));
-    EXPECT_FALSE(dir.Exists("A.PRG"));
+    EXPECT_EQ(result.console, "");
+    EXPECT_EQ(result.errors, std::string(c.reason) + "\n" + UsageText());
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"SCREEN.SCN"});
   }
+}
+
+TEST(EndToEnd, NoArgumentAtAllAsksForTheUsageText) {
+  TempDir dir;
+  const auto result = RunKaplor(dir.Path(), {});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.console, UsageText());
+  EXPECT_EQ(result.errors, "");
 }
 
 TEST(EndToEnd, MissingInputLeavesTheOutputAlone) {
@@ -104,19 +184,24 @@ TEST(EndToEnd, MissingInputLeavesTheOutputAlone) {
   dir.WriteFile("SCREEN.PRG", "keep me");
   auto result = RunKaplor(dir.Path(), {"screen"});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.console, "File not found : SCREEN.SCN\r\n");
+  EXPECT_EQ(result.errors, "File not found : SCREEN.SCN\n");
   EXPECT_EQ(dir.ReadFile("SCREEN.PRG"), "keep me");
   result = RunKaplor(dir.Path(), {"other"});
   EXPECT_FALSE(dir.Exists("OTHER.PRG"));
 }
 
-TEST(EndToEnd, InputThatIsADirectoryIsNotFound) {
+TEST(EndToEnd, AnInputThatCannotBeReadSaysWhy) {
   TempDir dir;
   fs::create_directory(dir / "SCREEN.SCN");
-  const auto result = RunKaplor(dir.Path(), {"screen"});
+  auto result = RunKaplor(dir.Path(), {"screen"});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.console, "File not found : SCREEN.SCN\r\n");
-  EXPECT_FALSE(dir.Exists("SCREEN.PRG"));
+  EXPECT_EQ(result.errors, "Can't open input : SCREEN.SCN (Is a directory)\n");
+  // A directory of the path is a file: nothing of that name exists.
+  dir.WriteFile("forms", "");
+  result = RunKaplor(dir.Path(), {"forms/cust"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.errors, "File not found : FORMS/CUST.SCN\n");
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"SCREEN.SCN", "forms"}));
 }
 
 TEST(EndToEnd, OutputThatCannotBeCreated) {
@@ -125,10 +210,10 @@ TEST(EndToEnd, OutputThatCannotBeCreated) {
   fs::create_directory(dir / "SCREEN.PRG");
   auto result = RunKaplor(dir.Path(), {"screen"});
   EXPECT_EQ(result.status, 3);
-  EXPECT_EQ(result.console, "Can't open output : SCREEN.PRG\r\n");
+  EXPECT_EQ(result.errors, "Can't open output : SCREEN.PRG (Is a directory)\n");
   result = RunKaplor(dir.Path(), {"screen", "nodir\\out"});
   EXPECT_EQ(result.status, 3);
-  EXPECT_EQ(result.console, "Can't open output : NODIR\\OUT.PRG\r\n");
+  EXPECT_EQ(result.errors, "Can't open output : NODIR\\OUT.PRG (No such file or directory)\n");
   EXPECT_FALSE(dir.Exists("NODIR"));
   EXPECT_EQ(dir.ReadFile("screen.scn"), "x\r\n");
 }
@@ -140,21 +225,21 @@ TEST(EndToEnd, OutputThatWouldOverwriteTheInputIsRefused) {
     const char* link;  // made before the run: "sym" or "hard" to OUT.PRG
     const char* console;
   } cases[] = {
-      {"input given as PRG", {"screen.prg"}, "", "Output would overwrite input : SCREEN.PRG\r\n"},
+      {"input given as PRG", {"screen.prg"}, "", "Output would overwrite input : SCREEN.PRG\n"},
       {"same name twice",
        {"screen.prg", "screen.prg"},
        "",
-       "Output would overwrite input : SCREEN.PRG\r\n"},
+       "Output would overwrite input : SCREEN.PRG\n"},
       {"format file under /F",
        {"screen.fmt", "/f"},
        "",
-       "Output would overwrite input : SCREEN.FMT\r\n"},
+       "Output would overwrite input : SCREEN.FMT\n"},
       {"another case of the name",
        {"screen.prg", "Screen.Prg"},
        "",
-       "Output would overwrite input : SCREEN.PRG\r\n"},
-      {"symbolic link", {"screen.prg", "out"}, "sym", "Output would overwrite input : OUT.PRG\r\n"},
-      {"hard link", {"screen.prg", "out"}, "hard", "Output would overwrite input : OUT.PRG\r\n"},
+       "Output would overwrite input : SCREEN.PRG\n"},
+      {"symbolic link", {"screen.prg", "out"}, "sym", "Output would overwrite input : OUT.PRG\n"},
+      {"hard link", {"screen.prg", "out"}, "hard", "Output would overwrite input : OUT.PRG\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,7 +251,7 @@ TEST(EndToEnd, OutputThatWouldOverwriteTheInputIsRefused) {
     if (std::string(c.link) == "hard") fs::create_hard_link(dir / "screen.prg", dir / "OUT.PRG");
     const auto result = RunKaplor(dir.Path(), c.arguments);
     EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.console, c.console);
+    EXPECT_EQ(result.errors, c.console);
     EXPECT_EQ(dir.ReadFile(c.arguments[0] == "screen.fmt" ? "screen.fmt" : "screen.prg"), input);
   }
 }
@@ -182,9 +267,8 @@ TEST(EndToEnd, FullDiskForTheOutput) {
     fs::create_symlink("/dev/full", dir / "SCREEN.PRG");
     const auto result = RunKaplor(dir.Path(), {"screen"});
     EXPECT_EQ(result.status, 5);
-    EXPECT_EQ(result.console,
-              "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
-              "Can't write output : SCREEN.PRG (No space left on device)\r\n");
+    EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\n");
+    EXPECT_EQ(result.errors, "Can't write output : SCREEN.PRG (No space left on device)\n");
     EXPECT_EQ(dir.ReadFile("screen.scn"), layout);
   }
 }
@@ -194,15 +278,35 @@ TEST(EndToEnd, FullDiskForTheConsole) {
   dir.WriteFile("screen.scn", "Name:\r\n");
   auto result = RunKaplor(dir.Path(), {"screen"}, "/dev/full");
   EXPECT_EQ(result.status, 5);
-  EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");
+  EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\n");
   // Found at the progress line, before any conversion.
   EXPECT_EQ(dir.ReadFile("screen.prg"), "");
   EXPECT_EQ(dir.ReadFile("screen.scn"), "Name:\r\n");
   fs::remove(dir / "screen.prg");
   result = RunKaplor(dir.Path(), {}, "/dev/full");
   EXPECT_EQ(result.status, 5);
-  EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");
+  EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\n");
   EXPECT_FALSE(dir.Exists("screen.prg"));
+}
+
+TEST(EndToEnd, FullDiskForTheStandardError) {
+  TempDir dir;
+  dir.WriteFile("screen.scn", "<v!x\r\n");
+  testkit::RunSettings settings;
+  settings.stderr_path = "/dev/full";
+  // A diagnostic that cannot be written ends the run; the standard output
+  // says why.
+  auto result = RunKaplor(dir.Path(), {"screen"}, settings);
+  EXPECT_EQ(result.status, 5);
+  EXPECT_EQ(result.console,
+            "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\n"
+            "Can't write standard error : No space left on device\n");
+  // So does a final line.
+  result = RunKaplor(dir.Path(), {"missing"}, settings);
+  EXPECT_EQ(result.status, 5);
+  EXPECT_EQ(result.console,
+            "Can't write standard error : No space left on device\n"
+            "File not found : MISSING.SCN\n");
 }
 
 TEST(EndToEnd, ReadErrorOnTheInput) {
@@ -211,9 +315,8 @@ TEST(EndToEnd, ReadErrorOnTheInput) {
   fs::create_symlink("/proc/self/mem", dir / "SCREEN.SCN");
   const auto result = RunKaplor(dir.Path(), {"screen"});
   EXPECT_EQ(result.status, 5);
-  EXPECT_EQ(result.console,
-            "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
-            "Can't read input : SCREEN.SCN (Input/output error)\r\n");
+  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\n");
+  EXPECT_EQ(result.errors, "Can't read input : SCREEN.SCN (Input/output error)\n");
 }
 
 TEST(EndToEnd, CountersDoNotWrap) {
@@ -225,9 +328,8 @@ TEST(EndToEnd, CountersDoNotWrap) {
   const auto result = RunKaplor(dir.Path(), {"screen"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(Body(dir.ReadFile("screen.prg")), "@ 39999, 0 SAY \"x > y\"\r\n");
-  EXPECT_EQ(result.console,
-            "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\r\n"
-            "\a>> Line 40000 - No name for SAY command : > y\r\n");
+  EXPECT_EQ(result.console, "KAPLOR: SCREEN.SCN ==> SCREEN.PRG\n");
+  EXPECT_EQ(result.errors, ">> Line 40000 - No name for SAY command : > y\n");
 }
 
 TEST(EndToEnd, MemoryStaysFlatForAMillionLines) {
@@ -286,13 +388,20 @@ TEST(EndToEnd, HelpAndVersion) {
   TempDir dir;
   auto result = RunKaplor(dir.Path(), {"--help"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.console, UsageText());
+  EXPECT_EQ(result.console,
+            UsageText() +
+                "\n"
+                "  --check   report every problem of the layout as FILE:LINE:COL, write nothing\n"
+                "  --utf8    the layout is UTF-8: columns count characters, not bytes\n"
+                "  --import  turn screen code (PRG, FMT with /F) back into a new layout\n"
+                "See kaplor(1) for the layout language and exit statuses.\n");
+  EXPECT_EQ(result.errors, "");
   result = RunKaplor(dir.Path(), {"--version"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.console, UsageText().substr(0, UsageText().find("\r\n") + 2));
+  EXPECT_EQ(result.console, UsageText().substr(0, UsageText().find('\n') + 1));
   result = RunKaplor(dir.Path(), {"--help"}, "/dev/full");
   EXPECT_EQ(result.status, 5);
-  EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\r\n");
+  EXPECT_EQ(result.errors, "Can't write standard output : No space left on device\n");
 }
 
 }  // namespace

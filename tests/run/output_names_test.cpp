@@ -94,7 +94,7 @@ TEST(OutputNames, AnExistingOutputKeepsItsNameAndTheConsoleTheDosForm) {
   settings.environment = {testkit::kCheckedInSourceDateEpoch};
   const auto result = RunKaplor(dir.Path(), {"stock"}, settings);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.console, "KAPLOR: STOCK.SCN ==> STOCK.PRG\r\n");
+  EXPECT_EQ(result.console, "KAPLOR: STOCK.SCN ==> STOCK.PRG\n");
   EXPECT_EQ(dir.Files(), (std::vector<std::string>{"STOCK.PRG", "stock.scn"}));
   EXPECT_EQ(dir.ReadFile("STOCK.PRG"),
             "* STOCK.PRG [KAPLOR 2026-04-07 09:05]\r\n"
@@ -152,7 +152,7 @@ TEST(HandWrittenCode, IsNeverReplaced) {
     EXPECT_EQ(result.status, 4);
     std::string shown = c.name;
     for (char& ch : shown) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(result.console, "Output would overwrite code not made by KAPLOR : " + shown + "\r\n");
+    EXPECT_EQ(result.errors, "Output would overwrite code not made by KAPLOR : " + shown + "\n");
     EXPECT_EQ(dir.ReadFile(c.name), c.bytes);
     EXPECT_EQ(Tree(dir), before);
   }
@@ -186,7 +186,7 @@ TEST(HandWrittenCode, SurvivesAnImportAndTheConversionAfterIt) {
   EXPECT_TRUE(dir.Exists("supedit.scn"));
   result = RunKaplor(dir.Path(), {"supedit"});
   EXPECT_EQ(result.status, 4);
-  EXPECT_EQ(result.console, "Output would overwrite code not made by KAPLOR : SUPEDIT.PRG\r\n");
+  EXPECT_EQ(result.errors, "Output would overwrite code not made by KAPLOR : SUPEDIT.PRG\n");
   EXPECT_EQ(dir.ReadFile("supedit.prg"), code);
   EXPECT_EQ(dir.Files(), (std::vector<std::string>{"supedit.prg", "supedit.scn"}));
   // Once the layout is right, the hand-written file is moved aside.
@@ -203,13 +203,13 @@ TEST(HandWrittenCode, TheEarlierChecksComeFirstAndACheckLooksAtNoOutput) {
   // The input itself, then a layout: their own messages.
   auto result = RunKaplor(dir.Path(), {"stock.prg"});
   EXPECT_EQ(result.status, 4);
-  EXPECT_EQ(result.console, "Output would overwrite input : STOCK.PRG\r\n");
+  EXPECT_EQ(result.errors, "Output would overwrite input : STOCK.PRG\n");
   result = RunKaplor(dir.Path(), {"stock", "notes.scn"});
   EXPECT_EQ(result.status, 4);
-  EXPECT_EQ(result.console, "Output would overwrite a layout : NOTES.SCN\r\n");
+  EXPECT_EQ(result.errors, "Output would overwrite a layout : NOTES.SCN\n");
   result = RunKaplor(dir.Path(), {"--check", "stock"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.console, "");
+  EXPECT_EQ(result.console + result.errors, "");
   EXPECT_EQ(dir.ReadFile("stock.prg"), kCode);
   EXPECT_EQ(dir.ReadFile("notes.scn"), kCode);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "run/console_texts.h"
@@ -71,19 +72,21 @@ TEST(RunProgram, HelpAndVersionOpenNothing) {
     std::vector<std::string> arguments;
     int usage_lines;
   } cases[] = {
-      {{"--help"}, 17},
-      {{"screen", "--HELP"}, 17},
+      // The usage text, then a blank line, three options and the pointer
+      // to the manual.
+      {{"--help"}, 22},
+      {{"screen", "--HELP"}, 22},
       {{"screen", "out", "--version"}, 1},
       {{"screen", "b", "c", "--Version", "--help"}, 1},
-      {{"/x", "screen", "--help", "--version"}, 17},
-      {{"screen", "-h"}, 17},
-      {{"-H", "--version"}, 17},
-      {{"screen", "-?"}, 17},
-      {{"/?", "screen"}, 17},
-      {{"--unknown", "screen", "/?"}, 17},
+      {{"/x", "screen", "--help", "--version"}, 22},
+      {{"screen", "-h"}, 22},
+      {{"-H", "--version"}, 22},
+      {{"screen", "-?"}, 22},
+      {{"/?", "screen"}, 22},
+      {{"--unknown", "screen", "/?"}, 22},
       // Past the tail's 10 arguments and 127 characters: still seen.
       {{"screen", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", std::string(130, 'k'), "-?"},
-       17},
+       22},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -91,13 +94,10 @@ TEST(RunProgram, HelpAndVersionOpenNothing) {
     dir.WriteFile("screen.scn", "x\r\n");
     InProcessRun run(dir, c.arguments);
     EXPECT_EQ(run.Run(), 0);
-    int lines = 0;
-    for (std::size_t at = 0; (at = run.console.Text().find("\r\n", at)) != std::string::npos;
-         at += 2) {
-      ++lines;
-    }
-    EXPECT_EQ(lines, c.usage_lines);
-    EXPECT_EQ(run.console.Text().rfind(std::string(kUsageText[0]) + "\r\n", 0), 0u);
+    const std::string& text = run.console.Text();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), c.usage_lines);
+    EXPECT_EQ(text.rfind(std::string(kUsageText[0]) + "\n", 0), 0u);
+    EXPECT_EQ(run.errors.Text(), "");
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"screen.scn"});
   }
 }
@@ -119,9 +119,9 @@ TEST(RunProgram, HelpOnlyAsAWholeArgument) {
       // An unknown long option, not help.
       {{"--helpme"}, 1},
       {{"screen", "--HELP=1"}, 1},
-      // Names.
-      {{"-help"}, 2},
-      {{"-hh"}, 2},
+      // Options that begin with '-' but are none of the help forms.
+      {{"-help"}, 1},
+      {{"-hh"}, 1},
       // An option other than F.
       {{"/??"}, 1},
   };
@@ -131,7 +131,8 @@ TEST(RunProgram, HelpOnlyAsAWholeArgument) {
     dir.WriteFile("screen.scn", "x\r\n");
     InProcessRun run(dir, c.arguments);
     EXPECT_EQ(run.Run(), c.status);
-    EXPECT_EQ(run.console.Text().rfind(std::string(kUsageText[0]) + "\r\n", 0) == 0, c.status == 1);
+    EXPECT_EQ(run.errors.Text().find(std::string(kUsageText[0]) + "\n") != std::string::npos,
+              c.status == 1);
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"screen.scn"});
   }
 }

@@ -45,7 +45,8 @@ ProgramResult RunCommand(const std::filesystem::path& directory, std::vector<std
   TempDir capture;
   const std::string out_path =
       settings.stdout_path.empty() ? (capture / "stdout").string() : settings.stdout_path;
-  const std::string err_path = (capture / "stderr").string();
+  const std::string err_path =
+      settings.stderr_path.empty() ? (capture / "stderr").string() : settings.stderr_path;
   std::vector<char*> argv = Pointers(words);
   std::vector<std::string> environment = Environment(settings.environment);
   std::vector<char*> envp = Pointers(environment);
@@ -70,7 +71,7 @@ ProgramResult RunCommand(const std::filesystem::path& directory, std::vector<std
     result.peak_rss_kib = usage.ru_maxrss;
   }
   if (settings.stdout_path.empty()) result.console = ReadFileBytes(out_path);
-  result.errors = ReadFileBytes(err_path);
+  if (settings.stderr_path.empty()) result.errors = ReadFileBytes(err_path);
   return result;
 }
 

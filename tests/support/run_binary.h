@@ -20,8 +20,9 @@ struct ProgramResult {
 inline constexpr const char* kCheckedInSourceDateEpoch = "SOURCE_DATE_EPOCH=1775552700";
 
 struct RunSettings {
-  // When set, replaces the captured console (e.g. /dev/full).
+  // When set, replace the captured streams (e.g. /dev/full).
   std::string stdout_path;
+  std::string stderr_path;
   // NAME=VALUE entries over the test's own environment. SOURCE_DATE_EPOCH
   // is taken out of it unless given here, so headers show the time of the
   // run.
@@ -34,7 +35,9 @@ ProgramResult RunKaplor(const std::filesystem::path& directory,
 inline ProgramResult RunKaplor(const std::filesystem::path& directory,
                                const std::vector<std::string>& arguments,
                                const std::string& stdout_path) {
-  return RunKaplor(directory, arguments, RunSettings{stdout_path, {}});
+  RunSettings settings;
+  settings.stdout_path = stdout_path;
+  return RunKaplor(directory, arguments, settings);
 }
 // Any program, words[0] its path, run in directory.
 ProgramResult RunCommand(const std::filesystem::path& directory, std::vector<std::string> words,

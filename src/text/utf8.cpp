@@ -1,0 +1,70 @@
+#include "text/utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace kaplor {
+namespace {
+
+// Where the first byte from 0x80 up is, text.size() when there is none:
+// eight bytes at a time, since most lines of most layouts have none.
+std::size_t FindHighByte(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if ((word & 0x8080808080808080u) != 0) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
+}  // namespace
+
+std::size_t WellFormedLength(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length;
+  // The second byte's range depends on the lead: that excludes overlong
+  // forms, surrogates and code points past U+10FFFF.
+  unsigned low = 0x80;
+  unsigned high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+bool LooksLikeUtf8(std::string_view text, std::size_t& first) {
+  bool found = false;
+  for (std::size_t i = FindHighByte(text); i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = WellFormedLength(text.substr(i));
+    if (length == 0) return false;
+    if (!found) first = i;
+    found = true;
+    i += length;
+  }
+  return found;
+}
+
+}  // namespace kaplor

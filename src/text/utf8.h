@@ -1,0 +1,23 @@
+// Well-formed UTF-8, as RFC 3629 defines it: no overlong forms, no
+// surrogates, nothing past U+10FFFF.
+#ifndef KAPLOR_TEXT_UTF8_H
+#define KAPLOR_TEXT_UTF8_H
+
+#include <cstddef>
+#include <string_view>
+
+namespace kaplor {
+
+// The length of the well-formed character that text begins with: 1 for
+// an ASCII byte, 2 to 4 for the others; 0 when text begins with a byte
+// that is no part of a well-formed character there.
+std::size_t WellFormedLength(std::string_view text);
+
+// Whether text holds a byte from 0x80 up, and every such byte belongs to
+// a well-formed character of two to four bytes; where the first begins.
+// A code page 437 line, whose bytes from 0x80 up rarely pair so, is not.
+bool LooksLikeUtf8(std::string_view text, std::size_t& first);
+
+}  // namespace kaplor
+
+#endif
