@@ -28,7 +28,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 copy_both() {
   cat "$work/$1.scn" >"$work/copy.in"
-  cat "$work/${1^^}.PRG" >"$work/copy.out"
+  cat "$work/$1.prg" >"$work/copy.out"
 }
 
 # kaplor itself; --check exits 6 when it reports, which is no failure here.
@@ -49,7 +49,7 @@ measure() {
   local k c
   run_kaplor "${options[@]}" "$name" >/dev/null
   # The copy needs an output; --check writes none.
-  [ -f "${name^^}.PRG" ] || "$kaplor" "$name" >/dev/null
+  [ -f "$name.prg" ] || "$kaplor" "$name" >/dev/null
   : >"$work/k.times"
   : >"$work/c.times"
   for _ in $(seq "$RUNS"); do

@@ -326,7 +326,8 @@ std::string CheckTranslation(std::string_view bytes) {
   constexpr std::string_view kHeader = "* SCREEN.PRG [KAPLOR 2026-04-07 09:05]\r\n";
   if (whole.output.substr(0, kHeader.size()) != kHeader) return "header missing";
   if (whole.output.substr(kHeader.size()) != lines_output) return "run differs from the engine";
-  if (std::string broken = CheckConsole(whole.console, whole.errors); !broken.empty()) return broken;
+  if (std::string broken = CheckConsole(whole.console, whole.errors); !broken.empty())
+    return broken;
 
   // Every text survives as a literal, whatever bytes it holds.
   const std::string_view text = bytes.substr(0, ShortString::kMaxLength);

@@ -22,8 +22,11 @@ constexpr std::array<std::string_view, 7> kWarningMessages = {
     "warning: comment line without '*' is no comment for dBase III : ",
     "warning: UTF-8 text, columns counted in bytes (--utf8 counts characters)",
 };
-static_assert(std::all_of(kWarningMessages.begin(), kWarningMessages.end(),
-                          [](std::string_view m) { return m.starts_with(kWarningPrefix); }));
+static_assert(std::all_of(kWarningMessages.begin(), kWarningMessages.end(), [](std::string_view m) {
+  return m.starts_with(kWarningPrefix) && m.size() <= kConsoleMessageMax;
+}));
+static_assert(std::all_of(kDiagnosticMessages.begin(), kDiagnosticMessages.end(),
+                          [](std::string_view m) { return m.size() <= kConsoleMessageMax; }));
 
 // Indexed by ImportProblem. The fallbacks say why the line stays code.
 constexpr std::array<std::string_view, 22> kImportMessages = {

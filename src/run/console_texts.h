@@ -53,6 +53,8 @@ inline constexpr std::string_view kDiagnosticStart = ">> Line ";
 inline constexpr std::string_view kDiagnosticSeparator = " - ";
 
 std::string_view DiagnosticMessage(DiagnosticCode code);
+// No diagnostic's or warning's message is longer.
+inline constexpr std::size_t kConsoleMessageMax = 80;
 // A warning's text before its specifics; each begins with the prefix.
 inline constexpr std::string_view kWarningPrefix = "warning: ";
 std::string_view WarningMessage(WarningCode code);

@@ -137,27 +137,30 @@ RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome) {
   return failed;
 }
 
-void ConsoleDiagnostics::WriteLineStart() {
+void ConsoleDiagnostics::WriteLine(std::string_view message, std::string_view text) {
   TextSink& errors = run_.ErrorConsole();
   if (run_.System.ErrorConsoleIsTerminal) errors.Write('\a');
-  errors.Write(kDiagnosticStart);
-  WriteRightAligned(errors, run_.LineNo, 2);
-  errors.Write(kDiagnosticSeparator);
+  // The line up to its text in one piece: a layout may have a diagnostic
+  // in every screen.
+  constexpr std::size_t kHeadMax =
+      kDiagnosticStart.size() + kRightAlignedMax + kDiagnosticSeparator.size() + kConsoleMessageMax;
+  errors.WriteComposed<kHeadMax>([&](char* out) {
+    out = PutBytes(out, kDiagnosticStart);
+    char number[kRightAlignedMax];
+    out = PutBytes(out, FormatRightAligned(number, run_.LineNo, 2));
+    out = PutBytes(out, kDiagnosticSeparator);
+    return PutBytes(out, message.substr(0, kConsoleMessageMax));
+  });
+  WriteConsoleLine(errors, text);
 }
 
 void ConsoleDiagnostics::ReportDiagnostic(DiagnosticCode code, int, std::string_view text) {
-  WriteLineStart();
-  TextSink& errors = run_.ErrorConsole();
-  errors.Write(DiagnosticMessage(code));
-  WriteConsoleLine(errors, text);
+  WriteLine(DiagnosticMessage(code), text);
 }
 
 void ConsoleDiagnostics::ReportWarning(WarningCode code, int, std::string_view text) {
-  WriteLineStart();
-  TextSink& errors = run_.ErrorConsole();
   // The words of the check's warning, without its "warning: ".
-  errors.Write(WarningMessage(code).substr(kWarningPrefix.size()));
-  WriteConsoleLine(errors, text);
+  WriteLine(WarningMessage(code).substr(kWarningPrefix.size()), text);
 }
 
 void CheckReport::ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) {

@@ -36,7 +36,7 @@ class ConsoleDiagnostics final : public DiagnosticSink {
   void ReportWarning(WarningCode code, int column, std::string_view text) override;
 
  private:
-  void WriteLineStart();
+  void WriteLine(std::string_view message, std::string_view text);
 
   RunState& run_;
 };

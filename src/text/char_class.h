@@ -72,7 +72,17 @@ constexpr bool IsWhite(char c) { return CharRadixTable[Code(c)] == '0'; }
 constexpr bool IsIdentifierStart(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
-constexpr bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
+// '1' for the bytes that may stand inside an identifier: one look-up for
+// the names of every field.
+inline constexpr CharTable IdentifierCharTable = detail::BuildCharTable({
+    {'0', '9', '1'},
+    {'A', 'Z', '1'},
+    {'a', 'z', '1'},
+    {'_', '_', '1'},
+});
+constexpr bool IsIdentifierChar(char c) {
+  return IdentifierCharTable[static_cast<unsigned char>(c)] == '1';
+}
 
 constexpr char UpCase(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;

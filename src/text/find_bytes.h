@@ -137,6 +137,24 @@ std::size_t FindControlBytePortable(std::string_view text);
 #endif
 }
 
+// Index of the first byte of text from 0x80 up; text.size() when there is
+// none. As ByteFinder::Find, within may hold text and the bytes around it
+// that may be read as well.
+std::size_t FindHighBytePortable(std::string_view text);
+inline std::size_t FindHighByte(std::string_view text, std::string_view within = {}) {
+#if defined(__SSE2__)
+  // The high bit of each byte is the mark.
+  const auto high = [](const char* at) {
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))));
+  };
+  return detail::FindMarked(text, within, high, FindHighBytePortable);
+#else
+  (void)within;
+  return FindHighBytePortable(text);
+#endif
+}
+
 }  // namespace kaplor
 
 #endif

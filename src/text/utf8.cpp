@@ -1,25 +1,8 @@
 #include "text/utf8.h"
 
-#include <cstdint>
-#include <cstring>
+#include "text/find_bytes.h"
 
 namespace kaplor {
-namespace {
-
-// Where the first byte from 0x80 up is, text.size() when there is none:
-// eight bytes at a time, since most lines of most layouts have none.
-std::size_t FindHighByte(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    if ((word & 0x8080808080808080u) != 0) break;
-  }
-  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-  return i;
-}
-
-}  // namespace
 
 std::size_t WellFormedLength(std::string_view text) {
   if (text.empty()) return 0;
@@ -51,9 +34,9 @@ std::size_t WellFormedLength(std::string_view text) {
   return length;
 }
 
-bool LooksLikeUtf8(std::string_view text, std::size_t& first) {
+bool LooksLikeUtf8(std::string_view text, std::size_t& first, std::string_view within) {
   bool found = false;
-  for (std::size_t i = FindHighByte(text); i < text.size();) {
+  for (std::size_t i = FindHighByte(text, within); i < text.size();) {
     if (static_cast<unsigned char>(text[i]) < 0x80) {
       ++i;
       continue;

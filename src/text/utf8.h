@@ -16,7 +16,8 @@ std::size_t WellFormedLength(std::string_view text);
 // Whether text holds a byte from 0x80 up, and every such byte belongs to
 // a well-formed character of two to four bytes; where the first begins.
 // A code page 437 line, whose bytes from 0x80 up rarely pair so, is not.
-bool LooksLikeUtf8(std::string_view text, std::size_t& first);
+// within: as for FindHighByte.
+bool LooksLikeUtf8(std::string_view text, std::size_t& first, std::string_view within = {});
 
 }  // namespace kaplor
 

@@ -66,7 +66,9 @@ bool TryField(TranslationState& state, CommandRole marker, std::string_view verb
   const bool has_picture = ReadPictureClause(state);
   WriteField(state, verb, has_picture);
   state.Col += ColumnsOf(state, state.VarName) + (has_picture ? state.PictLen : 0);
-  if (judge) CheckField(state, {marker_column, name_column, marker == GetChar, has_picture});
+  if (judge && (state.MakeWarnings || !IsPlainName(state.VarName))) {
+    CheckField(state, {marker_column, name_column, marker == GetChar, has_picture});
+  }
   return true;
 }
 

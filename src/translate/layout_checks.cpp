@@ -1,7 +1,7 @@
 #include "translate/layout_checks.h"
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "text/char_class.h"
 
@@ -73,7 +73,9 @@ bool IsAssignable(std::string_view name) {
 }
 
 bool IsBalanced(std::string_view name) {
-  std::vector<char> open;
+  // A name is one line at most: no bracket nests deeper than that.
+  std::array<char, ShortString::kMaxLength + 1> open;
+  std::size_t depth = 0;
   char quote = 0;
   for (char c : name) {
     if (quote != 0) {
@@ -81,13 +83,14 @@ bool IsBalanced(std::string_view name) {
     } else if (c == '"' || c == '\'') {
       quote = c;
     } else if (c == '(' || c == '[' || c == '{') {
-      open.push_back(c);
+      if (depth == open.size()) return false;
+      open[depth++] = c;
     } else if (c == ')' || c == ']' || c == '}') {
-      if (open.empty() || Closer(open.back()) != c) return false;
-      open.pop_back();
+      if (depth == 0 || Closer(open[depth - 1]) != c) return false;
+      --depth;
     }
   }
-  return quote == 0 && open.empty();
+  return quote == 0 && depth == 0;
 }
 
 std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule rule) {
@@ -114,7 +117,8 @@ std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule ru
 
 void CheckField(TranslationState& state, const FieldPlace& place) {
   const std::string_view name = state.VarName;
-  if (!IsBalanced(name)) {
+  if (IsPlainName(name)) {
+  } else if (!IsBalanced(name)) {
     state.Diagnostics->ReportWarning(WarningCode::kUnbalancedName, place.MarkerColumn, name);
   } else if (place.IsGet && !IsAssignable(name)) {
     state.Diagnostics->ReportWarning(WarningCode::kNotAssignable, place.MarkerColumn, name);

@@ -8,12 +8,22 @@
 #include <optional>
 #include <string_view>
 
+#include "text/char_class.h"
 #include "translate/translation_state.h"
 
 namespace kaplor {
 
 inline constexpr std::int64_t kScreenRows = 25;
 inline constexpr std::int64_t kScreenColumns = 80;
+
+// name is an identifier, as most fields' names are: nothing to judge in it.
+inline bool IsPlainName(std::string_view name) {
+  if (name.empty() || !IsIdentifierStart(name.front())) return false;
+  for (const char c : name) {
+    if (!IsIdentifierChar(c)) return false;
+  }
+  return true;
+}
 
 // A GET can assign to name: a variable, ALIAS->name, an array element
 // a[i], an object member o:name, chains of these, or a macro &name.

@@ -11,7 +11,11 @@ namespace {
 // columns drawn: the first line that looks so says how to count it.
 void HintAtUtf8(TranslationState& state, std::string_view raw) {
   std::size_t first = 0;
-  if (!LooksLikeUtf8(raw, first)) return;
+  // A line read straight into Line may be searched in its storage.
+  const std::string_view storage = state.Line.Storage();
+  const bool inside =
+      raw.data() >= storage.data() && raw.data() + raw.size() <= storage.data() + storage.size();
+  if (!LooksLikeUtf8(raw, first, inside ? storage : std::string_view())) return;
   state.Utf8HintGiven = true;
   const int column = ExpandTabs(ShortString(raw.substr(0, first)), kTabWidth).Size() + 1;
   state.Diagnostics->ReportWarning(WarningCode::kUtf8Text, column, "");

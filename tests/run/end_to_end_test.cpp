@@ -119,7 +119,8 @@ TEST(EndToEnd, ADiagnosticBeepsOnlyOnATerminal) {
   // The terminal shows each LF as CR LF.
   EXPECT_EQ(terminal.Arrived(), "\a>> Line  1 - No name for SAY command : > y\r\n");
   // In a pipe or a file, no BEL.
-  EXPECT_EQ(RunKaplor(dir.Path(), {"screen"}).errors, ">> Line  1 - No name for SAY command : > y\n");
+  EXPECT_EQ(RunKaplor(dir.Path(), {"screen"}).errors,
+            ">> Line  1 - No name for SAY command : > y\n");
 }
 
 TEST(EndToEnd, FormatOptionAndOutputName) {

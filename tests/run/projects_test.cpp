@@ -96,5 +96,43 @@ TEST(Projects, AProgramRunsTheGeneratedFilesByTheirLowerCaseNames) {
   EXPECT_EQ(dir.ReadFile("e2.txt"), "Name:  Bob");
 }
 
+TEST(Projects, VimLandsOnTheReportedCharacterAfterATabAndAnAccent) {
+  const auto vim = testkit::FindOnPath("vim");
+  if (!vim) GTEST_SKIP() << "vim not found on PATH";
+  TempDir dir;
+  dir.WriteFile("screen.scn",
+                "Name: <cname\r\n\tGr\xc3\xb6\xc3\x9f"
+                "e: <date()\r\n");
+  // vim's own defaults (tabstop 8), the plugin as shipped, the layout read
+  // as UTF-8 and checked so.
+  const auto result = testkit::RunCommand(
+      dir.Path(),
+      {*vim,
+       "-es",
+       "-N",
+       "-u",
+       "NONE",
+       "-i",
+       "NONE",
+       "--cmd",
+       "set encoding=utf-8",
+       "-c",
+       "set rtp^=" KAPLOR_SOURCE_DIR "/contrib/vim",
+       "-c",
+       "compiler kaplor",
+       "-c",
+       "setlocal makeprg=kaplor\\ --check\\ --utf8\\ %",
+       "-c",
+       "silent make",
+       "-c",
+       "call writefile([line('.') . ':' . getline('.')[col('.') - 1:]], 'landed')",
+       "-c",
+       "qa!",
+       "screen.scn"},
+      WithKaplorOnPath());
+  ASSERT_TRUE(dir.Exists("landed")) << result.console << result.errors;
+  EXPECT_EQ(dir.ReadFile("landed"), "2:<date()\n");
+}
+
 }  // namespace
 }  // namespace kaplor

@@ -8,8 +8,7 @@
 namespace kaplor::testkit {
 namespace {
 
-std::optional<std::string> Find(const char* variable, const std::string& name,
-                                std::string& why) {
+std::optional<std::string> Find(const char* variable, const std::string& name, std::string& why) {
   if (const char* set = std::getenv(variable); set != nullptr && *set != '\0') {
     return std::string(set);
   }
@@ -35,6 +34,8 @@ std::optional<std::string> FindHarbour(std::string& why) {
   return Find("KAPLOR_HARBOUR", "harbour", why);
 }
 
-std::optional<std::string> FindHbmk2(std::string& why) { return Find("KAPLOR_HBMK2", "hbmk2", why); }
+std::optional<std::string> FindHbmk2(std::string& why) {
+  return Find("KAPLOR_HBMK2", "hbmk2", why);
+}
 
 }  // namespace kaplor::testkit

@@ -110,6 +110,18 @@ TEST(WhiteSpaceFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
                });
 }
 
+TEST(FindHighByte, BothPathsAtTheLengthsWhereVectorsBreak) {
+  // Bytes from 0x80 up end the search, those below do not; the high bytes
+  // around the text, which may be read, end nothing.
+  AtEveryPlace('a', '\xff', {'\x80', '\xc3', '\xff', '\x7f', '\0'}, [](const Placement& p) {
+    const bool high = static_cast<unsigned char>(p.target) >= 0x80;
+    const std::size_t expected = high ? p.at : p.text.size();
+    EXPECT_EQ(FindHighByte(p.text), expected);
+    EXPECT_EQ(FindHighByte(p.text, p.bytes), expected);
+    EXPECT_EQ(FindHighBytePortable(p.text), expected);
+  });
+}
+
 TEST(ByteFinder, FirstOfSeveral) {
   const ByteFinder breaks('\r', '\n', '\x1a', '\t');
   EXPECT_EQ(breaks.Find("abcdefgh\r\nij"), 8u);

@@ -70,9 +70,7 @@ class LocatedReports final : public DiagnosticSink {
   void ReportWarning(WarningCode code, int column, std::string_view text) override {
     Add("warning " + std::to_string(static_cast<int>(code)), column, text);
   }
-  void LineDone() override { ++line; }
-
-  int line = 1;
+  int line = 0;
   std::vector<std::string> reports;
 
  private:
@@ -82,12 +80,20 @@ class LocatedReports final : public DiagnosticSink {
   }
 };
 
-std::vector<std::string> Check(const std::vector<std::string>& lines) {
+enum class Mode { kCheck, kPlainRun, kNone };
+
+std::vector<std::string> Check(const std::vector<std::string>& lines, Mode mode = Mode::kCheck,
+                               ColumnRule rule = ColumnRule::kBytes) {
   testkit::Engine engine;
   LocatedReports reports;
   engine.state.Diagnostics = &reports;
-  engine.state.MakeWarnings = true;
-  engine.Translate(lines);
+  engine.state.MakeWarnings = mode == Mode::kCheck;
+  engine.state.MakeCompileWarnings = mode != Mode::kNone;
+  engine.state.Columns = rule;
+  for (const std::string& text : lines) {
+    ++reports.line;
+    TranslateLine(engine.state, text);
+  }
   return reports.reports;
 }
 
@@ -135,6 +141,46 @@ TEST(LayoutCheck, RowsThatMustNotWarn) {
   layout.resize(24, "row");
   layout.push_back(std::string(74, ' ') + "Last:");
   EXPECT_EQ(Check(layout), std::vector<std::string>{});
+}
+
+TEST(LayoutCheck, APlainRunReportsWhatDoesNotCompileAndTheUtf8Hint) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<std::string> reports;
+  } cases[] = {
+      {"GET of a call, a name cut short",
+       {"Due: <date()", ">str(n,5)+\" kg\""},
+       {"1:6: warning 1: date()", "2:1: warning 2: str(n,5)+\""}},
+      // What compiles anyway only a check reports.
+      {"off the screen, runs into text, comment",
+       {std::string(96, ' ') + "<x", "!a 999.99", "<n!a Kg", "/*#", "# note"},
+       {}},
+      {"UTF-8 text",
+       {"Name: <cname",
+        "Gr\xc3\xb6\xc3\x9f"
+        "e: <x"},
+       {"2:3: warning 6: "}},
+      {"after a tab", {"\t\xe2\x95\x90"}, {"1:9: warning 6: "}},
+      {"once a run", {"\xc3\xa4", "\xc3\xb6"}, {"1:1: warning 6: "}},
+      // Code page 437 bytes rarely pair as UTF-8 does; one that does not
+      // keeps the line from counting.
+      {"code page 437 box", {"\xc9\xcd\xcd\xbb", "\xba x \xba"}, {}},
+      {"one byte that is not UTF-8", {"\xc3\xa4 \xff"}, {}},
+      {"overlong, surrogate, past U+10FFFF",
+       {"\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x95"},
+       {}},
+      {"four bytes", {"x \xf0\x9f\x98\x80"}, {"1:3: warning 6: "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Check(c.lines, Mode::kPlainRun), c.reports);
+  }
+  // Counting characters, the hint has nothing to say; without any
+  // judgement asked for, nothing is judged.
+  EXPECT_EQ(Check({"\xc3\xa4"}, Mode::kPlainRun, ColumnRule::kCharacters),
+            std::vector<std::string>{});
+  EXPECT_EQ(Check({"\xc3\xa4 <date()"}, Mode::kNone), std::vector<std::string>{});
 }
 
 }  // namespace
