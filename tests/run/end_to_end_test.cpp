@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -348,11 +349,18 @@ TEST(EndToEnd, MemoryStaysFlatForAMillionLines) {
     EXPECT_TRUE(dir.Exists("screen.prg"));
     return result.peak_rss_kib;
   };
-  const long small = peak_for(1000);
+  // Enough lines that the small run fills every fixed buffer too (input,
+  // output and the diagnostics' 64 KiB each). A child's peak can include
+  // pages of this process, which grows (under AddressSanitizer, by what
+  // it keeps of freed memory): the small run is measured before and after
+  // the large one, and the larger figure counts.
+  const long before = peak_for(10'000);
   const long large = peak_for(1'000'000);
+  const long small = std::max(before, peak_for(10'000));
   EXPECT_GT(small, 0);
   // The same fixed buffers whatever the size: allow page noise only.
-  EXPECT_LT(large - small, 512) << small << " KiB for 1,000 lines, " << large << " for 1,000,000";
+  EXPECT_LT(large - small, 512) << small << " KiB for 10,000 lines, " << large
+                                << " for 1,000,000";
 }
 
 TEST(EndToEnd, EmptyLayoutAndLoneCtrlZ) {
