@@ -4,7 +4,6 @@
 #include <string>
 
 #include "run/arguments.h"
-#include "run/console_texts.h"
 #include "run/open_files.h"
 #include "run/report.h"
 #include "run/source_date_epoch.h"
