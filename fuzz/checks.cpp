@@ -13,6 +13,7 @@
 #include "text/expand_tabs.h"
 #include "text/string_literal.h"
 #include "text/text_helpers.h"
+#include "text/utf8.h"
 #include "translate/translate_line.h"
 
 namespace kaplor::fuzz {
@@ -233,39 +234,9 @@ std::string CheckConsole(std::string_view console, std::string_view errors) {
 
 }  // namespace
 
-// The length of the well-formed UTF-8 sequence at the head of text, 0 when
-// none starts there.
-std::size_t SequenceLength(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char first = byte(0);
-  if (first < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned lowest = 0;
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2;
-    lowest = 0x80;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3;
-    lowest = 0x800;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4;
-    lowest = 0x10000;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  unsigned code = first & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
-
 bool IsValidUtf8(std::string_view text) {
   while (!text.empty()) {
-    const std::size_t length = SequenceLength(text);
+    const std::size_t length = WellFormedLength(text);
     if (length == 0) return false;
     text.remove_prefix(length);
   }
@@ -277,7 +248,7 @@ bool IsValidUtf8(std::string_view text) {
 std::string MakeValidUtf8(std::string_view bytes) {
   std::string valid;
   while (!bytes.empty()) {
-    const std::size_t length = SequenceLength(bytes);
+    const std::size_t length = WellFormedLength(bytes);
     if (length > 0) {
       valid += bytes.substr(0, length);
       bytes.remove_prefix(length);

@@ -36,11 +36,8 @@ std::size_t WellFormedLength(std::string_view text) {
 
 bool LooksLikeUtf8(std::string_view text, std::size_t& first, std::string_view within) {
   bool found = false;
-  for (std::size_t i = FindHighByte(text, within); i < text.size();) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      ++i;
-      continue;
-    }
+  for (std::size_t i = FindHighByte(text, within); i < text.size();
+       i += FindHighByte(text.substr(i))) {
     const std::size_t length = WellFormedLength(text.substr(i));
     if (length == 0) return false;
     if (!found) first = i;

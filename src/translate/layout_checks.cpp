@@ -117,11 +117,12 @@ std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule ru
 
 void CheckField(TranslationState& state, const FieldPlace& place) {
   const std::string_view name = state.VarName;
-  if (IsPlainName(name)) {
-  } else if (!IsBalanced(name)) {
-    state.Diagnostics->ReportWarning(WarningCode::kUnbalancedName, place.MarkerColumn, name);
-  } else if (place.IsGet && !IsAssignable(name)) {
-    state.Diagnostics->ReportWarning(WarningCode::kNotAssignable, place.MarkerColumn, name);
+  if (!IsPlainName(name)) {
+    if (!IsBalanced(name)) {
+      state.Diagnostics->ReportWarning(WarningCode::kUnbalancedName, place.MarkerColumn, name);
+    } else if (place.IsGet && !IsAssignable(name)) {
+      state.Diagnostics->ReportWarning(WarningCode::kNotAssignable, place.MarkerColumn, name);
+    }
   }
   // The rest only a check reports: the code compiles anyway.
   if (!state.MakeWarnings) return;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,23 +123,31 @@ TEST(OutputNames, AnImportedLayoutEndsItsLinesAsTheCode) {
 }
 
 TEST(HandWrittenCode, IsNeverReplaced) {
+  constexpr const char* kStock = "Output would overwrite code not made by KAPLOR : STOCK.PRG\n";
   struct Case {
     const char* name;
     std::string bytes;  // of the existing output
     std::vector<std::string> arguments;
+    const char* errors;
   } cases[] = {
-      {"stock.prg", kCode, {"stock"}},
-      {"STOCK.PRG", kCode, {"stock"}},
-      {"stock.fmt", kCode, {"stock", "/F"}},
-      {"out.prg", kCode, {"stock", "out"}},
+      {"stock.prg", kCode, {"stock"}, kStock},
+      {"STOCK.PRG", kCode, {"stock"}, kStock},
+      {"stock.fmt",
+       kCode,
+       {"stock", "/F"},
+       "Output would overwrite code not made by KAPLOR : STOCK.FMT\n"},
+      {"out.prg",
+       kCode,
+       {"stock", "out"},
+       "Output would overwrite code not made by KAPLOR : OUT.PRG\n"},
       // A comment first, but not the header.
-      {"stock.prg", "* Stock screen\r\nCLEAR\r\n", {"stock"}},
+      {"stock.prg", "* Stock screen\r\nCLEAR\r\n", {"stock"}, kStock},
       // The header's mark, but not on the first line.
-      {"stock.prg", "CLEAR\r\n* STOCK.PRG [KAPLOR 2026-04-07 09:05]\r\n", {"stock"}},
-      {"stock.prg", "\n* STOCK.PRG [KAPLOR 2026-04-07 09:05]\n", {"stock"}},
-      {"stock.prg", " * STOCK.PRG [KAPLOR 2026-04-07 09:05]\n", {"stock"}},
-      {"stock.prg", "x", {"stock"}},
-      {"stock.prg", std::string(5000, '*'), {"stock"}},
+      {"stock.prg", "CLEAR\r\n* STOCK.PRG [KAPLOR 2026-04-07 09:05]\r\n", {"stock"}, kStock},
+      {"stock.prg", "\n* STOCK.PRG [KAPLOR 2026-04-07 09:05]\n", {"stock"}, kStock},
+      {"stock.prg", " * STOCK.PRG [KAPLOR 2026-04-07 09:05]\n", {"stock"}, kStock},
+      {"stock.prg", "x", {"stock"}, kStock},
+      {"stock.prg", std::string(5000, '*'), {"stock"}, kStock},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments) + " over " + c.name);
@@ -150,9 +157,7 @@ TEST(HandWrittenCode, IsNeverReplaced) {
     const std::vector<std::string> before = Tree(dir);
     const auto result = RunKaplor(dir.Path(), c.arguments);
     EXPECT_EQ(result.status, 4);
-    std::string shown = c.name;
-    for (char& ch : shown) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(result.errors, "Output would overwrite code not made by KAPLOR : " + shown + "\n");
+    EXPECT_EQ(result.errors, c.errors);
     EXPECT_EQ(dir.ReadFile(c.name), c.bytes);
     EXPECT_EQ(Tree(dir), before);
   }
