@@ -6,19 +6,8 @@
 #include "text/char_class.h"
 
 namespace kaplor {
-namespace {
-
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-
-// High bit set in the lowest byte of word that equals the byte of pattern
-// (and possibly in bytes above it, which the caller never looks at).
-std::uint64_t Matches(std::uint64_t word, std::uint64_t pattern) {
-  const std::uint64_t x = word ^ pattern;
-  return (x - kOnes) & ~x & kHighs;
-}
-
-}  // namespace
+using detail::kOnes;
+using detail::MatchingBytes;
 
 ByteFinder::ByteFinder(char a, char b, char c, char d) : bytes_{a, b, c, d} {
   for (int k = 0; k < 4; ++k) {
@@ -37,8 +26,8 @@ std::size_t ByteFinder::FindPortable(std::string_view text) const {
     for (; i + 8 <= size; i += 8) {
       std::uint64_t word;
       std::memcpy(&word, data + i, 8);
-      const std::uint64_t found = Matches(word, words_[0]) | Matches(word, words_[1]) |
-                                  Matches(word, words_[2]) | Matches(word, words_[3]);
+      const std::uint64_t found = MatchingBytes(word, words_[0]) | MatchingBytes(word, words_[1]) |
+                                  MatchingBytes(word, words_[2]) | MatchingBytes(word, words_[3]);
       if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
     }
   }

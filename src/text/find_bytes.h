@@ -6,7 +6,10 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+
+#include "text/debug_check.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -14,15 +17,52 @@
 
 namespace kaplor {
 
+namespace detail {
+
+inline constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+inline constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// High bit set in the lowest byte of word that equals the byte of pattern
+// (kOnes times the byte), and possibly in bytes above it.
+constexpr std::uint64_t MatchingBytes(std::uint64_t word, std::uint64_t pattern) {
+  const std::uint64_t x = word ^ pattern;
+  return (x - kOnes) & ~x & kHighs;
+}
+
+}  // namespace detail
+
+// Whether text holds the byte c. Words of 8 bytes at a time, the last one
+// overlapping the one before, inline: the literal writer asks it of every
+// text piece and picture, mostly shorter than 32 bytes, where a call to
+// memchr costs more than the search.
+inline bool HoldsByte(std::string_view text, char c) {
+  const std::uint64_t pattern = detail::kOnes * static_cast<unsigned char>(c);
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  if (size < 8) {
+    for (std::size_t i = 0; i < size; ++i) {
+      if (data[i] == c) return true;
+    }
+    return false;
+  }
+  std::uint64_t word;
+  for (std::size_t i = 0; i + 8 < size; i += 8) {
+    std::memcpy(&word, data + i, 8);
+    if (detail::MatchingBytes(word, pattern) != 0) return true;
+  }
+  std::memcpy(&word, data + size - 8, 8);
+  return detail::MatchingBytes(word, pattern) != 0;
+}
+
 // Up to four bytes to look for, prepared once: a search then costs nothing
 // to set up. Looks at 16 bytes at a time with SSE2, else 8 in a word.
 class ByteFinder {
  public:
   ByteFinder(char a, char b, char c, char d);
   // Index of the first byte of text that is one of the four; text.size()
-  // when there is none. within: bytes around text, which lies inside
-  // them, that may be read as well (and are not looked at); with 16 of
-  // them a text shorter than 16 bytes costs one vector load.
+  // when there is none. within: the buffer that holds text, which may be
+  // read around it (see detail::FindMarked); with 16 bytes of it beside
+  // text, a text shorter than 16 bytes costs one vector load.
   std::size_t Find(std::string_view text, std::string_view within = {}) const;
   // The same without SSE2, as on other machines; the tests run both.
   std::size_t FindPortable(std::string_view text) const;
@@ -41,11 +81,18 @@ namespace detail {
 // there is none. marks(at) gives a bit mask of the 16 bytes at at. The
 // last bytes, fewer than 16, are looked at in the last 16 of the text
 // again, without the ones already looked at. A text shorter than 16 bytes
-// takes one load of the 16 that begin or end with it, when within (bytes
-// around text that may be read) holds them; else portable(text).
+// takes one load of the 16 that begin or end with it, when within holds
+// them; else portable(text).
+//
+// within: text and bytes around it, all of one initialised buffer (the
+// storage of a ShortString), so that loading any of them is defined; the
+// bytes loaded outside text are masked off, never looked at. A within
+// that does not hold text would load wild memory, and AddressSanitizer
+// does not see a load that strays inside one object: hence the check.
 template <typename Marks, typename Portable>
 inline std::size_t FindMarked(std::string_view text, std::string_view within, const Marks& marks,
                               const Portable& portable) {
+  KAPLOR_CHECK(within.empty() || IsInside(text, within));
   const char* data = text.data();
   const std::size_t size = text.size();
   if (size < 16) {
@@ -138,8 +185,7 @@ std::size_t FindControlBytePortable(std::string_view text);
 }
 
 // Index of the first byte of text from 0x80 up; text.size() when there is
-// none. As ByteFinder::Find, within may hold text and the bytes around it
-// that may be read as well.
+// none. within as for ByteFinder::Find.
 std::size_t FindHighBytePortable(std::string_view text);
 inline std::size_t FindHighByte(std::string_view text, std::string_view within = {}) {
 #if defined(__SSE2__)

@@ -45,8 +45,9 @@ class ShortString {
   int Size() const { return length_; }
   bool Empty() const { return length_ == 0; }
   std::string_view View() const { return {data_ + start_, length_}; }
-  // The string's storage whole, View() and the bytes around it: a search
-  // may read them all, as they are zero until written.
+  // The string's storage whole, View() and the bytes around it, every one
+  // initialised: a search may load bytes beside View() (and mask them
+  // off) without reading memory that is not the string's.
   std::string_view Storage() const { return {data_, kMaxLength}; }
   // 0-based; the caller keeps index below Size().
   char operator[](int index) const { return data_[start_ + index]; }
@@ -70,14 +71,13 @@ class ShortString {
   }
   // The character at a 0-based index below Size().
   void Set(int index, char c) { data_[start_ + index] = c; }
+  // Never moves a byte, also when it removes all: views into the string
+  // stay valid, and the emptied string still begins where its rest would.
   void RemoveFront(int count) {
     if (count <= 0) return;
-    if (count >= length_) {
-      Clear();
-      return;
-    }
-    start_ = static_cast<std::uint8_t>(start_ + count);
-    length_ = static_cast<std::uint8_t>(length_ - count);
+    const int removed = count < length_ ? count : length_;
+    start_ = static_cast<std::uint8_t>(start_ + removed);
+    length_ = static_cast<std::uint8_t>(length_ - removed);
   }
   void Erase(int index, int count) {
     if (index == 0) {

@@ -30,14 +30,7 @@ std::size_t Enclosable(std::string_view text, const Delimiters& delimiters) {
 
 }  // namespace
 
-char* FormatStringLiteral(char* out, std::string_view text) {
-  // The common case, which the loop below would write the same way.
-  if (text.find('"') == std::string_view::npos) {
-    *out++ = '"';
-    out = PutBytes(out, text);
-    *out++ = '"';
-    return out;
-  }
+char* FormatQuotedStringLiteral(char* out, std::string_view text) {
   bool first = true;
   do {
     // The longest prefix that one pair of delimiters can enclose. It is

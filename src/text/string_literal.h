@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "text/copy_bytes.h"
+#include "text/find_bytes.h"
 #include "text/text_sink.h"
 
 namespace kaplor {
@@ -19,13 +20,15 @@ namespace kaplor {
 // character a literal of its own, joined by " + ".
 constexpr std::size_t StringLiteralBound(std::size_t length) { return 6 * length + 2; }
 
+// The literal of text that holds a double quote: a choice of delimiters.
+char* FormatQuotedStringLiteral(char* out, std::string_view text);
+
 // Puts the literal of text at out, which has room for
-// StringLiteralBound(text.size()) bytes; returns where it ends.
-char* FormatStringLiteral(char* out, std::string_view text);
-// The same for text known to hold a double quote only when
-// may_hold_quote: without one the literal is the text in double quotes.
-inline char* FormatStringLiteral(char* out, std::string_view text, bool may_hold_quote) {
-  if (may_hold_quote) return FormatStringLiteral(out, text);
+// StringLiteralBound(text.size()) bytes; returns where it ends. Inline:
+// every text piece and picture is written so, and most hold no double
+// quote.
+inline char* FormatStringLiteral(char* out, std::string_view text) {
+  if (HoldsByte(text, '"')) return FormatQuotedStringLiteral(out, text);
   *out++ = '"';
   out = PutBytes(out, text);
   *out++ = '"';

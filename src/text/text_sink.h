@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "text/copy_bytes.h"
+#include "text/debug_check.h"
 
 namespace kaplor {
 
@@ -46,13 +47,17 @@ class TextSink {
   // where they end. With room for N in the window it composes there
   // directly; else in a buffer of its own, written then as one piece.
   // Inline, so that the room is checked where the line is composed.
+  // compose must keep to N: past it lies memory that is not the window's.
   template <std::size_t N, typename Compose>
   [[gnu::always_inline]] void WriteComposed(Compose&& compose) {
     if (static_cast<std::size_t>(limit_ - cursor_) >= N) {
-      cursor_ = compose(cursor_);
+      char* const end = compose(cursor_);
+      KAPLOR_CHECK(end >= cursor_ && static_cast<std::size_t>(end - cursor_) <= N);
+      cursor_ = end;
     } else {
       char buffer[N];
       const char* end = compose(buffer);
+      KAPLOR_CHECK(end >= buffer && static_cast<std::size_t>(end - buffer) <= N);
       Write(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
     }
   }
@@ -98,16 +103,41 @@ class DiscardSink final : public TextSink {
 };
 
 // Collects everything written; used by the tests and the fuzz targets.
+// It buffers in a window as the file's sink does, a smaller one, so that
+// what they write takes the same fast paths, the window's end included.
 class StringSink final : public TextSink {
  public:
-  const std::string& Text() const { return text_; }
-  void Clear() { text_.clear(); }
+  static constexpr std::size_t kWindowSize = 4096;
+
+  StringSink() { SetWindow(window_, window_ + kWindowSize); }
+  // Everything written so far.
+  const std::string& Text() {
+    TakeWindow();
+    return text_;
+  }
+  void Clear() {
+    text_.clear();
+    SetWindow(window_, window_ + kWindowSize);
+  }
 
  protected:
-  void Overflow(std::string_view text) override { text_.append(text); }
+  void Overflow(std::string_view text) override {
+    TakeWindow();
+    if (text.size() <= kWindowSize) {
+      Write(text);
+    } else {
+      text_.append(text);
+    }
+  }
 
  private:
+  void TakeWindow() {
+    text_.append(window_, static_cast<std::size_t>(Cursor() - window_));
+    SetWindow(window_, window_ + kWindowSize);
+  }
+
   std::string text_;
+  char window_[kWindowSize];
 };
 
 }  // namespace kaplor

@@ -25,7 +25,6 @@ void Define(TranslationState& state, char symbol, int name_length) {
   value.Append('"');
   value.Append(picture);
   value.Append('"');
-  state.SymbolQuote[SymbolIndex(symbol)] = picture.find('"') != std::string_view::npos;
 }
 
 }  // namespace

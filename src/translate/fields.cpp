@@ -31,7 +31,6 @@ bool UseSymbol(TranslationState& state, char symbol, int name_length) {
     value = value.substr(1, value.size() - 2);
   }
   state.Picture = value;
-  state.PictureQuote = state.SymbolQuote[SymbolIndex(symbol)];
   Delete(state.Line, 1, name_length);
   state.PictLen = name_length;
   return true;
@@ -39,12 +38,13 @@ bool UseSymbol(TranslationState& state, char symbol, int name_length) {
 
 // The field's command line, in one piece, at Col.
 void WriteField(TranslationState& state, std::string_view verb, bool has_picture) {
+  KAPLOR_CHECK(InLine(state, state.VarName) && InLineOrSymbol(state, state.Picture));
   state.Output->WriteComposed<kCommandLineMax>([&](char* out) {
     out = FormatCommandStart(state, out, verb);
     out = PutBytes(out, state.VarName);
     if (has_picture) {
       out = PutBytes(out, " PICTURE ");
-      out = FormatStringLiteral(out, state.Picture, state.PictureQuote);
+      out = FormatStringLiteral(out, state.Picture);
     }
     return PutBytes(out, kLineEnd);
   });
@@ -98,8 +98,6 @@ bool ReadPictureClause(TranslationState& state) {
   if (c == kQuote) {
     Delete(state.Line, 1, 1);
     state.Picture = ReadPicture(state);
-    // Its closing quote, or the end of the line, ended it.
-    state.PictureQuote = false;
     // The PictureChar and the picture in its quotes.
     state.PictLen = static_cast<int>(ColumnsOf(state, state.Picture)) + 3;
     return true;

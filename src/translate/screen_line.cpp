@@ -87,13 +87,12 @@ char* FormatWideColumn(const TranslationState& state, char* out) {
 
 namespace {
 
-// One SAY of a piece of text, which holds a double quote only when the
-// pending text did. Inline in FlushText, its one caller, where a call would
+// One SAY of a piece of text. Inline in FlushText, its one caller, where a call would
 // cost a good part of the piece.
 [[gnu::always_inline]] inline void WriteTextPiece(TranslationState& state, std::string_view piece) {
   state.Output->WriteComposed<kCommandLineMax>([&](char* out) {
     out = FormatCommandStart(state, out, " SAY ");
-    out = FormatStringLiteral(out, piece, state.PendingQuote);
+    out = FormatStringLiteral(out, piece);
     return PutBytes(out, kLineEnd);
   });
 }
@@ -101,6 +100,7 @@ namespace {
 }  // namespace
 
 void FlushText(TranslationState& state) {
+  KAPLOR_CHECK(InLine(state, state.PendingText));
   std::string_view pending = state.PendingText;
   state.PendingText = {};
   while (!pending.empty()) {
@@ -132,7 +132,6 @@ void FlushText(TranslationState& state) {
 void ScanScreenLine(TranslationState& state) {
   state.PendingText = {};
   state.Col = 0;
-  state.PendingQuote = false;
   const char get = state.CommandChars[GetChar];
   const char say = state.CommandChars[SayChar];
   // A NUL, like the end of the line, ends the scan.
@@ -141,13 +140,13 @@ void ScanScreenLine(TranslationState& state) {
     const char c = state.Line[0];
     if ((c == get && TryGetField(state)) || (c == say && TrySayField(state))) continue;
     // Characters up to the next marker or NUL cannot start a field: they
-    // join the text in one step. A double quote ends the step too, so that
-    // the text is known to hold none or some.
+    // join the text in one step.
     const std::string_view rest = state.Line.View();
     const std::size_t run = 1 + state.TextStops.Find(rest.substr(1), state.Line.Storage());
-    if (c == '"') state.PendingQuote = true;
     // Text runs follow each other in the line until a field flushes them:
     // the pending text grows over them.
+    KAPLOR_CHECK(state.PendingText.empty() ||
+                 state.PendingText.data() + state.PendingText.size() == rest.data());
     state.PendingText =
         state.PendingText.empty()
             ? rest.substr(0, run)

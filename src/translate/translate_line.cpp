@@ -12,10 +12,8 @@ namespace {
 void HintAtUtf8(TranslationState& state, std::string_view raw) {
   std::size_t first = 0;
   // A line read straight into Line may be searched in its storage.
-  const std::string_view storage = state.Line.Storage();
-  const bool inside =
-      raw.data() >= storage.data() && raw.data() + raw.size() <= storage.data() + storage.size();
-  if (!LooksLikeUtf8(raw, first, inside ? storage : std::string_view())) return;
+  const bool inside = InLine(state, raw);
+  if (!LooksLikeUtf8(raw, first, inside ? state.Line.Storage() : std::string_view())) return;
   state.Utf8HintGiven = true;
   const int column = ExpandTabs(ShortString(raw.substr(0, first)), kTabWidth).Size() + 1;
   state.Diagnostics->ReportWarning(WarningCode::kUtf8Text, column, "");
@@ -41,6 +39,10 @@ LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost
   LineFacts facts;
   if (may_hold_tab) facts.TextLostByTabs = ExpandTabsInPlace(state.Line, kTabWidth, state.Columns);
   state.LineLength = state.Line.Size();
+  // The views of the last line point at bytes that are gone.
+  state.PendingText = {};
+  state.VarName = {};
+  state.Picture = {};
   if (characters) state.ExpandedLine = state.Line;
   ProcessLine(state);
   if (state.MakeWarnings && (lost_when_read || facts.TextLostByTabs)) {

@@ -7,13 +7,13 @@ namespace kaplor {
 void ResetTranslation(TranslationState& state) {
   state.CommandChars = kDefaultCommandChars;
   for (ShortString& symbol : state.SymbolTable) symbol.Clear();
-  state.SymbolQuote = {};
   state.Utf8HintGiven = false;
   CommandCharsChanged(state);
 }
 
 void CommandCharsChanged(TranslationState& state) {
-  state.TextStops = ByteFinder('\0', state.CommandChars[GetChar], state.CommandChars[SayChar], '"');
+  state.TextStops =
+      ByteFinder('\0', state.CommandChars[GetChar], state.CommandChars[SayChar], '\0');
   state.NameEnds = WhiteSpaceFinder(state.CommandChars[PictureChar]);
 }
 
@@ -23,6 +23,14 @@ int LinePositionOf(const TranslationState& state, int remaining) {
   return static_cast<int>(
              ColumnsOf(state.ExpandedLine.View().substr(0, consumed), ColumnRule::kCharacters)) +
          1;
+}
+
+bool InLineOrSymbol(const TranslationState& state, std::string_view view) {
+  if (InLine(state, view)) return true;
+  for (const ShortString& symbol : state.SymbolTable) {
+    if (IsInside(view, symbol.Storage())) return true;
+  }
+  return false;
 }
 
 ShortString& Symbol(TranslationState& state, char name) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/columns.h"
+#include "text/debug_check.h"
 #include "text/find_bytes.h"
 #include "text/short_string.h"
 #include "text/text_sink.h"
@@ -37,11 +38,10 @@ struct TranslationState {
   std::array<char, kCommandRoles> CommandChars = kDefaultCommandChars;
   // Empty means undefined; a defined value is a picture with its quotes.
   std::array<ShortString, kSymbolCount> SymbolTable;
-  // Whether a symbol's picture holds a double quote (in its text).
-  std::array<bool, kSymbolCount> SymbolQuote{};
   // The current input line, consumed from the front while it is scanned.
-  // Its bytes stay where they are meanwhile: the views below point into
-  // them.
+  // Its bytes stay where they are meanwhile (ShortString::RemoveFront
+  // moves none): the views below point into them, a picture also into a
+  // symbol's value. TranslateLine clears them when a line starts.
   ShortString Line;
   // The text read since the last field, which the scan has not written.
   std::string_view PendingText;
@@ -55,20 +55,17 @@ struct TranslationState {
   std::string_view VarName;
   std::string_view Picture;
   int PictLen = 0;
-  // Picture may hold a double quote: its literal needs a choice.
-  bool PictureQuote = false;
 
   // Row as every command of the current screen line prints it ("@ 12,"),
   // formatted once for the line; 32 bytes, so that it is copied whole.
   std::int64_t RowPrefixFor = -1;
   char RowPrefix[32] = {};
   int RowPrefixLength = 0;
-  // PendingText may hold a double quote: its literal needs a choice.
-  bool PendingQuote = false;
   // What ends a field's name: white space, NUL and the PictureChar.
   WhiteSpaceFinder NameEnds{kDefaultCommandChars[PictureChar]};
-  // What ends a run of screen text: NUL, the markers, a double quote.
-  ByteFinder TextStops{'\0', '<', '>', '"'};
+  // What ends a run of screen text: NUL and the markers (NUL twice: the
+  // finder takes four bytes).
+  ByteFinder TextStops{'\0', '<', '>', '\0'};
 
   // Warnings are made only when asked for (a check of the layout)...
   bool MakeWarnings = false;
@@ -97,6 +94,13 @@ inline int LinePosition(const TranslationState& state) {
   return LinePositionOf(state, state.Line.Size());
 }
 
+// Whether view lies in the line's storage, or, a picture, also in a
+// symbol's: what the views must, as the checks of the scan ask.
+inline bool InLine(const TranslationState& state, std::string_view view) {
+  return IsInside(view, state.Line.Storage());
+}
+bool InLineOrSymbol(const TranslationState& state, std::string_view view);
+
 // The columns text of the line takes.
 inline std::int64_t ColumnsOf(const TranslationState& state, std::string_view text) {
   return ColumnsOf(text, state.Columns);
@@ -113,7 +117,7 @@ inline char NextLineChar(TranslationState& state) {
   return state.Line.Empty() ? '\0' : state.Line[0];
 }
 
-// The index of the symbol named name in SymbolTable and SymbolQuote.
+// The index of the symbol named name in SymbolTable.
 inline std::size_t SymbolIndex(char name) {
   return static_cast<unsigned char>(name - kBlankSymbolName);
 }
