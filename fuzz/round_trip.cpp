@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "checks.h"
+#include "import/import_code.h"
 #include "run/line_reader.h"
 #include "text/string_literal.h"
-#include "translate/import_code.h"
 #include "translate/translate_line.h"
 
 namespace kaplor::fuzz {

@@ -1,19 +1,20 @@
 #include "run/console_texts.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kaplor {
 namespace {
 
 // Indexed by DiagnosticCode.
-constexpr std::array<std::string_view, 6> kDiagnosticMessages = {
+constexpr std::string_view kDiagnosticMessages[] = {
     "No ending \" in picture string : ", "Unknown symbol : ",
     "Symbol already defined : ",         "No name for GET command : ",
     "No name for SAY command : ",        "Conflicting command redefinition : ",
 };
 
 // Indexed by WarningCode.
-constexpr std::array<std::string_view, 7> kWarningMessages = {
+constexpr std::string_view kWarningMessages[] = {
     "warning: outside the 25 x 80 screen : ",
     "warning: GET of a value that cannot be assigned to : ",
     "warning: unbalanced quotes or brackets in field name, a blank ends it : ",
@@ -22,14 +23,17 @@ constexpr std::array<std::string_view, 7> kWarningMessages = {
     "warning: comment line without '*' is no comment for dBase III : ",
     "warning: UTF-8 text, columns counted in bytes (--utf8 counts characters)",
 };
-static_assert(std::all_of(kWarningMessages.begin(), kWarningMessages.end(), [](std::string_view m) {
-  return m.starts_with(kWarningPrefix) && m.size() <= kConsoleMessageMax;
-}));
-static_assert(std::all_of(kDiagnosticMessages.begin(), kDiagnosticMessages.end(),
+static_assert(std::size(kDiagnosticMessages) == kDiagnosticCodes);
+static_assert(std::size(kWarningMessages) == kWarningCodes);
+static_assert(std::all_of(std::begin(kWarningMessages), std::end(kWarningMessages),
+                          [](std::string_view m) {
+                            return m.starts_with(kWarningPrefix) && m.size() <= kConsoleMessageMax;
+                          }));
+static_assert(std::all_of(std::begin(kDiagnosticMessages), std::end(kDiagnosticMessages),
                           [](std::string_view m) { return m.size() <= kConsoleMessageMax; }));
 
 // Indexed by ImportProblem. The fallbacks say why the line stays code.
-constexpr std::array<std::string_view, 22> kImportMessages = {
+constexpr std::string_view kImportMessages[] = {
     "",
     "kept as code: no SAY or GET command",
     "kept as code: its row or column is no number",
@@ -53,19 +57,20 @@ constexpr std::array<std::string_view, 22> kImportMessages = {
     "no punctuation is free to end this embedded command: it is cut at its ']'",
     "a Ctrl-Z ends the code: what follows it is not read",
 };
+static_assert(std::size(kImportMessages) == kImportProblems);
 
 }  // namespace
 
 std::string_view ImportProblemMessage(ImportProblem problem) {
-  return kImportMessages.at(static_cast<std::size_t>(problem));
+  return kImportMessages[static_cast<std::size_t>(problem)];
 }
 
 std::string_view WarningMessage(WarningCode code) {
-  return kWarningMessages.at(static_cast<std::size_t>(code));
+  return kWarningMessages[static_cast<std::size_t>(code)];
 }
 
 std::string_view DiagnosticMessage(DiagnosticCode code) {
-  return kDiagnosticMessages.at(static_cast<std::size_t>(code));
+  return kDiagnosticMessages[static_cast<std::size_t>(code)];
 }
 
 }  // namespace kaplor

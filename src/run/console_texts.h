@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "import/import_problems.h"
 #include "translate/diagnostics.h"
-#include "translate/import_problems.h"
 
 namespace kaplor {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "import/import_problems.h"
 #include "run/run_state.h"
 #include "translate/diagnostics.h"
-#include "translate/import_problems.h"
 
 namespace kaplor {
 

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "import/import_code.h"
 #include "run/arguments.h"
 #include "run/open_files.h"
 #include "run/report.h"
 #include "run/source_date_epoch.h"
 #include "translate/header.h"
-#include "translate/import_code.h"
 #include "translate/translate_line.h"
 
 namespace kaplor {

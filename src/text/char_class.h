@@ -30,11 +30,15 @@ constexpr CharTable BuildCharTable(std::initializer_list<CodeRange> ranges) {
 
 }  // namespace detail
 
+// The control characters: codes 0 to kLastLowControl, and DEL.
+inline constexpr int kLastLowControl = 31;
+inline constexpr int kDelete = 127;
+
 // '0' control, '1' punctuation (the blank included), '2' digit,
 // '3' lower-case letter, '4' upper-case letter, ' ' no class.
 inline constexpr CharTable CharKindTable = detail::BuildCharTable({
-    {0, 31, '0'},
-    {127, 127, '0'},
+    {0, kLastLowControl, '0'},
+    {kDelete, kDelete, '0'},
     {32, 47, '1'},
     {58, 64, '1'},
     {91, 96, '1'},

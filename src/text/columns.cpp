@@ -2,6 +2,9 @@
 
 #include <bit>
 
+#include "text/char_class.h"
+#include "text/find_bytes.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -45,8 +48,8 @@ constexpr ExpansionTable MakeExpansionTable() {
   ExpansionTable table{};
   for (int rule = 0; rule < 2; ++rule) {
     for (int b = 0; b < 256; ++b) {
-      const bool control = b < 32 || b == 127;
-      const bool continuation = rule == 1 && (b & 0xC0) == 0x80;
+      const bool control = IsControl(static_cast<char>(b));
+      const bool continuation = rule == 1 && IsContinuationByte(static_cast<char>(b));
       table.Takes[rule][b] = control || continuation ? 0 : 1;
     }
   }
@@ -72,16 +75,13 @@ std::int64_t ExpansionColumns(std::string_view text, ColumnRule rule) {
 #if defined(__SSE2__)
   std::int64_t columns = 0;
   std::size_t i = 0;
-  const __m128i last_control = _mm_set1_epi8(31);
-  const __m128i del = _mm_set1_epi8(127);
   const __m128i top_bits = _mm_set1_epi8(static_cast<char>(0xC0));
   const __m128i continuation = _mm_set1_epi8(static_cast<char>(0x80));
   if (text.size() < 16) return ExpansionColumnsPortable(text, rule);
   // The bytes of 16 at at that take no column, as a bit mask.
   const auto none = [&](std::size_t at) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-    __m128i no = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(block, last_control), block),
-                              _mm_cmpeq_epi8(block, del));
+    __m128i no = detail::ControlBytes(block);
     if (rule == ColumnRule::kCharacters) {
       no = _mm_or_si128(no, _mm_cmpeq_epi8(_mm_and_si128(block, top_bits), continuation));
     }

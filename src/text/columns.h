@@ -15,10 +15,6 @@ enum class ColumnRule : bool { kBytes = false, kCharacters = true };
 
 constexpr bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-constexpr bool TakesColumn(char c, ColumnRule rule) {
-  return rule == ColumnRule::kBytes || !IsContinuationByte(c);
-}
-
 std::int64_t CharactersOf(std::string_view text);
 std::size_t BytesOfCharacters(std::string_view text, std::int64_t count);
 

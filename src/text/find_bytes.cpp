@@ -72,8 +72,7 @@ std::size_t WhiteSpaceFinder::FindPortable(std::string_view text) const {
 
 std::size_t FindControlBytePortable(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 32 || c == 127) return i;
+    if (IsControl(text[i])) return i;
   }
   return text.size();
 }

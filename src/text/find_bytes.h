@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/char_class.h"
 #include "text/debug_check.h"
 
 #if defined(__SSE2__)
@@ -162,21 +163,29 @@ inline std::size_t WhiteSpaceFinder::Find(std::string_view text, std::string_vie
 #endif
 }
 
-// Index of the first control character of text (codes 0 to 31 and 127);
-// text.size() when there is none. 16 bytes at a time with SSE2; the
+#if defined(__SSE2__)
+namespace detail {
+// The control characters (char_class.h) among the 16 bytes of block: each
+// such byte all ones, the others zero.
+inline __m128i ControlBytes(__m128i block) {
+  const __m128i last_low = _mm_set1_epi8(static_cast<char>(kLastLowControl));
+  return _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(block, last_low), block),
+                      _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(kDelete))));
+}
+}  // namespace detail
+#endif
+
+// Index of the first control character of text; text.size() when there is
+// none. 16 bytes at a time with SSE2; the
 // portable search is the same, and the tests run both. Always inline: the
 // reader looks for the end of every line with it.
 std::size_t FindControlBytePortable(std::string_view text);
 [[gnu::always_inline]] inline std::size_t FindControlByte(std::string_view text) {
 #if defined(__SSE2__)
-  const __m128i last_control = _mm_set1_epi8(31);
-  const __m128i del = _mm_set1_epi8(127);
   // Which of the 16 bytes at at are control characters, as a bit mask.
-  const auto controls = [&](const char* at) {
+  const auto controls = [](const char* at) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(block, last_control), block),
-                                       _mm_cmpeq_epi8(block, del));
-    return static_cast<unsigned>(_mm_movemask_epi8(found));
+    return static_cast<unsigned>(_mm_movemask_epi8(detail::ControlBytes(block)));
   };
   return detail::FindMarked(text, {}, controls, FindControlBytePortable);
 #else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/code_reader.h"
 #include "text/copy_bytes.h"
 
 namespace kaplor {
@@ -62,28 +63,29 @@ void WriteStringLiteral(TextSink& out, std::string_view text) {
 }
 
 std::optional<std::string> ReadStringLiterals(std::string_view code) {
-  const auto skip_blanks = [&] {
-    while (!code.empty() && (code.front() == ' ' || code.front() == '\t')) code.remove_prefix(1);
-  };
   std::string text;
-  skip_blanks();
-  for (;;) {
-    if (code.empty()) return std::nullopt;
-    const char open = code.front();
-    const char close = open == '[' ? ']' : open;
-    if (open != '"' && open != '\'' && open != '[') return std::nullopt;
-    const std::size_t end = code.find(close, 1);
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view inside = code.substr(1, end - 1);
-    if (open == '[' && std::count(inside.begin(), inside.end(), '\'') > 1) return std::nullopt;
+  CodeReader reader(code);
+  // At the start and after each '+'.
+  bool literal_wanted = true;
+  while (!reader.AtEnd()) {
+    const CodePiece piece = reader.Next();
+    if (!piece.IsLiteral) {
+      const char c = piece.Text.front();
+      if (c == ' ' || c == '\t') continue;
+      if (c != '+' || literal_wanted) return std::nullopt;
+      literal_wanted = true;
+      continue;
+    }
+    if (!literal_wanted || !piece.IsClosed) return std::nullopt;
+    const std::string_view inside = piece.Inside();
+    if (piece.Text.front() == '[' && std::count(inside.begin(), inside.end(), '\'') > 1) {
+      return std::nullopt;
+    }
     text += inside;
-    code.remove_prefix(end + 1);
-    skip_blanks();
-    if (code.empty()) return text;
-    if (code.front() != '+') return std::nullopt;
-    code.remove_prefix(1);
-    skip_blanks();
+    literal_wanted = false;
   }
+  if (literal_wanted) return std::nullopt;
+  return text;
 }
 
 }  // namespace kaplor

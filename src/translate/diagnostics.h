@@ -4,6 +4,7 @@
 #ifndef KAPLOR_TRANSLATE_DIAGNOSTICS_H
 #define KAPLOR_TRANSLATE_DIAGNOSTICS_H
 
+#include <cstddef>
 #include <string_view>
 
 namespace kaplor {
@@ -16,6 +17,9 @@ enum class DiagnosticCode : int {
   kNoNameForSay = 4,
   kConflictingRedefinition = 5,
 };
+// One past the last code: the size of a table indexed by them.
+inline constexpr std::size_t kDiagnosticCodes =
+    static_cast<std::size_t>(DiagnosticCode::kConflictingRedefinition) + 1;
 
 // What a check of the layout finds besides the diagnostics: code that
 // compiles or draws other than the layout shows. Made only when the
@@ -37,6 +41,7 @@ enum class WarningCode : int {
   // characters, once a run.
   kUtf8Text = 6,
 };
+inline constexpr std::size_t kWarningCodes = static_cast<std::size_t>(WarningCode::kUtf8Text) + 1;
 
 class DiagnosticSink {
  public:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "text/char_class.h"
+#include "text/code_reader.h"
 
 namespace kaplor {
 namespace {
@@ -17,20 +18,18 @@ bool TakeIdentifier(std::string_view& text) {
   return true;
 }
 
-// Consumes a bracketed subscript, nested brackets and quotes included.
+// Consumes a bracketed subscript at the head of text, which follows an
+// operand: nested brackets and literals included.
 bool TakeSubscript(std::string_view& text) {
   int depth = 0;
-  char quote = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '[') {
+  for (CodeReader reader(text, true); !reader.AtEnd();) {
+    const CodePiece piece = reader.Next();
+    if (piece.IsLiteral) continue;
+    const char c = piece.Text.front();
+    if (c == '[') {
       ++depth;
     } else if (c == ']' && --depth == 0) {
-      text.remove_prefix(i + 1);
+      text.remove_prefix(reader.Position());
       return true;
     }
   }
@@ -76,13 +75,14 @@ bool IsBalanced(std::string_view name) {
   // A name is one line at most: no bracket nests deeper than that.
   std::array<char, ShortString::kMaxLength + 1> open;
   std::size_t depth = 0;
-  char quote = 0;
-  for (char c : name) {
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '(' || c == '[' || c == '{') {
+  for (CodeReader reader(name); !reader.AtEnd();) {
+    const CodePiece piece = reader.Next();
+    if (piece.IsLiteral) {
+      if (!piece.IsClosed) return false;
+      continue;
+    }
+    const char c = piece.Text.front();
+    if (c == '(' || c == '[' || c == '{') {
       if (depth == open.size()) return false;
       open[depth++] = c;
     } else if (c == ')' || c == ']' || c == '}') {
@@ -90,7 +90,7 @@ bool IsBalanced(std::string_view name) {
       --depth;
     }
   }
-  return quote == 0 && depth == 0;
+  return depth == 0;
 }
 
 std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule rule) {

@@ -29,8 +29,8 @@ inline bool IsPlainName(std::string_view name) {
 // a[i], an object member o:name, chains of these, or a macro &name.
 bool IsAssignable(std::string_view name);
 
-// Quotes, parentheses, brackets and braces pair up in name, brackets
-// counted outside quotes only.
+// The string literals of name close, and its parentheses, brackets and
+// braces pair up outside them.
 bool IsBalanced(std::string_view name);
 
 // The cells a field with picture (its text, without the enclosing quotes)

@@ -21,8 +21,8 @@ void HintAtUtf8(TranslationState& state, std::string_view raw) {
 
 }  // namespace
 
-LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read,
-                        bool may_hold_tab) {
+void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read,
+                   bool may_hold_tab) {
   const bool characters = state.Columns == ColumnRule::kCharacters;
   // A character that the reader's limit cut is dropped whole.
   if (characters && raw.size() >= static_cast<std::size_t>(ShortString::kMaxLength)) {
@@ -36,8 +36,8 @@ LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost
   if (!characters && !state.Utf8HintGiven && (state.MakeWarnings || state.MakeCompileWarnings)) {
     HintAtUtf8(state, raw);
   }
-  LineFacts facts;
-  if (may_hold_tab) facts.TextLostByTabs = ExpandTabsInPlace(state.Line, kTabWidth, state.Columns);
+  // Whether tab expansion dropped text (more than blanks) at the limit.
+  const bool lost_by_tabs = may_hold_tab && ExpandTabsInPlace(state.Line, kTabWidth, state.Columns);
   state.LineLength = state.Line.Size();
   // The views of the last line point at bytes that are gone.
   state.PendingText = {};
@@ -45,7 +45,7 @@ LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost
   state.Picture = {};
   if (characters) state.ExpandedLine = state.Line;
   ProcessLine(state);
-  if (state.MakeWarnings && (lost_when_read || facts.TextLostByTabs)) {
+  if (state.MakeWarnings && (lost_when_read || lost_by_tabs)) {
     // Where the first lost character would have stood.
     const int past_line =
         LinePosition(state) + static_cast<int>(ColumnsOf(state, state.Line.View()));
@@ -54,7 +54,6 @@ LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost
   }
   // Only a check's report waits for the end of a line.
   if (state.MakeWarnings) state.Diagnostics->LineDone();
-  return facts;
 }
 
 }  // namespace kaplor

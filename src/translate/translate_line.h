@@ -13,18 +13,11 @@ namespace kaplor {
 // Tab stops of a layout, as every DOS editor draws them.
 inline constexpr int kTabWidth = 8;
 
-// What the engine saw of the line besides its text.
-struct LineFacts {
-  // Tab expansion dropped text (more than blanks) at the 255-character
-  // limit.
-  bool TextLostByTabs = false;
-};
-
 // raw is a line as read (at most 255 characters, without its line break),
 // which may be Line itself; lost_when_read: the reader dropped text of it
 // at that limit; may_hold_tab false: the reader saw no tab in it.
-LineFacts TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read = false,
-                        bool may_hold_tab = true);
+void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read = false,
+                   bool may_hold_tab = true);
 
 }  // namespace kaplor
 

@@ -12,27 +12,9 @@
 #include "text/short_string.h"
 #include "text/text_sink.h"
 #include "translate/diagnostics.h"
+#include "translate/layout_language.h"
 
 namespace kaplor {
-
-// Indexes into CommandChars. The seven characters are always distinct and
-// always punctuation (a blank included).
-enum CommandRole : int {
-  CommentChar = 0,
-  EmbedOpenChar = 1,
-  EmbedCloseChar = 2,
-  PictureChar = 3,
-  GetChar = 4,
-  SayChar = 5,
-  ChangeChar = 6,
-};
-inline constexpr int kCommandRoles = 7;
-inline constexpr std::array<char, kCommandRoles> kDefaultCommandChars = {'*', '[', ']', '!',
-                                                                         '<', '>', '/'};
-
-// The blank symbol is named by '@', the letters by themselves.
-inline constexpr int kSymbolCount = 27;
-inline constexpr char kBlankSymbolName = '@';
 
 struct TranslationState {
   std::array<char, kCommandRoles> CommandChars = kDefaultCommandChars;

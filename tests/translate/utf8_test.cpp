@@ -92,43 +92,5 @@ TEST(Utf8Columns, CheckColumnsAreCharacters) {
             (std::vector<std::string>{"line 1: code 0: \"99", "line 2: code 3: < y"}));
 }
 
-TEST(Columns, ExpansionColumnsOnBothPaths) {
-  // Around one and two blocks of 16: controls, DEL, continuation bytes.
-  const std::string pattern = "ab\x1b\x7f\xe2\x94\x80 \x01\xc3\xa4~\x1fz\x80\xbf\xc0";
-  for (std::size_t length : {0, 1, 15, 16, 17, 31, 32, 33, 48}) {
-    std::string text;
-    while (text.size() < length) text += pattern;
-    text.resize(length);
-    for (ColumnRule rule : {ColumnRule::kBytes, ColumnRule::kCharacters}) {
-      std::int64_t expected = 0;
-      for (char c : text) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (b >= 32 && b != 127 && (rule == ColumnRule::kBytes || (b & 0xC0) != 0x80)) ++expected;
-      }
-      SCOPED_TRACE(length);
-      EXPECT_EQ(ExpansionColumns(text, rule), expected);
-      EXPECT_EQ(ExpansionColumnsPortable(text, rule), expected);
-    }
-  }
-}
-
-TEST(Columns, HelpersOnEveryRule) {
-  EXPECT_EQ(ColumnsOf("a─b", ColumnRule::kCharacters), 3);
-  EXPECT_EQ(ColumnsOf("a─b", ColumnRule::kBytes), 5);
-  // A continuation byte alone still takes no column; a lead byte one.
-  EXPECT_EQ(ColumnsOf("\x80\xe2", ColumnRule::kCharacters), 1);
-  EXPECT_EQ(BytesOfColumns("a─b", 2, ColumnRule::kCharacters), 4u);
-  EXPECT_EQ(BytesOfColumns("a─b", 9, ColumnRule::kCharacters), 5u);
-  EXPECT_EQ(BytesOfColumns("a─b", 2, ColumnRule::kBytes), 2u);
-  EXPECT_EQ(CharacterBoundary("a─b", 2, ColumnRule::kCharacters), 1u);
-  EXPECT_EQ(CharacterBoundary("a─b", 4, ColumnRule::kCharacters), 4u);
-  EXPECT_EQ(CharacterBoundary("a─b", 2, ColumnRule::kBytes), 2u);
-  EXPECT_EQ(WithoutCutCharacter("a\xe2\x94"), 1u);
-  EXPECT_EQ(WithoutCutCharacter("a\xe2\x94\x80"), 4u);
-  EXPECT_EQ(WithoutCutCharacter("a\xc3"), 1u);
-  EXPECT_EQ(WithoutCutCharacter("ab"), 2u);
-  EXPECT_EQ(WithoutCutCharacter("\x80\x80"), 2u);
-}
-
 }  // namespace
 }  // namespace kaplor

@@ -2,16 +2,16 @@
 // SAY EXPR [PICTURE P]", "@ ROW, COL GET VAR [PICTURE P]" or "@ ROW, COL
 // SAY TEXT GET VAR [PICTURE P]", keywords in any case, PICTURE also by a
 // prefix of four letters or more.
-#ifndef KAPLOR_TRANSLATE_SCREEN_COMMAND_H
-#define KAPLOR_TRANSLATE_SCREEN_COMMAND_H
+#ifndef KAPLOR_IMPORT_SCREEN_COMMAND_H
+#define KAPLOR_IMPORT_SCREEN_COMMAND_H
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "import/import_problems.h"
 #include "text/columns.h"
-#include "translate/import_problems.h"
 
 namespace kaplor {
 

@@ -1,22 +1,17 @@
-#include "translate/screen_command.h"
+#include "import/screen_command.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
 #include "text/char_class.h"
+#include "text/code_reader.h"
 #include "text/string_literal.h"
 
 namespace kaplor {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-// After one of these, a word cannot be an operand's continuation: the word
-// before it ended an expression.
-bool EndsOperand(char c) {
-  return IsIdentifierChar(c) || c == ')' || c == ']' || c == '}' || c == '"' || c == '\'' ||
-         static_cast<unsigned char>(c) >= 0x80;
-}
 
 // The clause keywords of the @ commands. The first three are the ones the
 // layout can draw.
@@ -47,35 +42,14 @@ struct Clause {
 std::optional<std::vector<Clause>> SplitClauses(std::string_view code) {
   std::vector<Clause> clauses;
   std::size_t argument_start = 0;
-  char quote = 0;  // the closer of the literal being read
   int depth = 0;
-  char last = 0;  // the last non-blank character outside literals, 0 at a clause start
-  for (std::size_t i = 0; i < code.size();) {
+  for (CodeReader reader(code); !reader.AtEnd();) {
+    const std::size_t i = reader.Position();
     const char c = code[i];
-    if (quote != 0) {
-      if (c == quote) {
-        quote = 0;
-        last = '"';
-      }
-      ++i;
-      continue;
-    }
-    if (c == '"' || c == '\'') {
-      quote = c;
-      ++i;
-      continue;
-    }
-    if (c == '[' && !EndsOperand(last)) {
-      quote = ']';
-      ++i;
-      continue;
-    }
-    if (c == '(' || c == '[' || c == '{') ++depth;
-    if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
     const bool word_here = IsIdentifierStart(c) && (i == 0 || IsBlank(code[i - 1]));
     // A keyword counts at the start, or where an expression has ended: a
     // word right after a keyword, or after an operator, is an operand.
-    if (word_here && depth == 0 && (clauses.empty() || (last != 0 && EndsOperand(last)))) {
+    if (word_here && depth == 0 && (clauses.empty() || reader.AfterOperand())) {
       std::size_t end = i;
       while (end < code.size() && IsIdentifierChar(code[end])) ++end;
       if (const std::optional<std::string_view> keyword = KeywordOf(code.substr(i, end - i))) {
@@ -84,14 +58,16 @@ std::optional<std::vector<Clause>> SplitClauses(std::string_view code) {
         }
         clauses.push_back({*keyword, {}});
         argument_start = end;
-        last = 0;
-        i = end;
+        reader.SkipWord(end - i);
         continue;
       }
     }
+    // Code before the first keyword is no command the layout knows.
     if (clauses.empty() && !IsBlank(c)) return std::nullopt;
-    if (!IsBlank(c)) last = c;
-    ++i;
+    if (!reader.Next().IsLiteral) {
+      if (c == '(' || c == '[' || c == '{') ++depth;
+      if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
+    }
   }
   if (clauses.empty()) return std::nullopt;
   clauses.back().Argument = code.substr(argument_start);
@@ -107,22 +83,9 @@ std::string_view Trimmed(std::string_view text) {
 // The expression with the blanks outside its string literals removed.
 std::string WithoutBlanks(std::string_view expression) {
   std::string result;
-  char quote = 0;
-  char last = 0;
-  for (char c : expression) {
-    if (quote != 0) {
-      result += c;
-      if (c == quote) quote = 0;
-      continue;
-    }
-    if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '[' && !EndsOperand(last)) {
-      quote = ']';
-    }
-    if (IsBlank(c)) continue;
-    result += c;
-    last = c;
+  for (CodeReader reader(expression); !reader.AtEnd();) {
+    const CodePiece piece = reader.Next();
+    if (piece.IsLiteral || !IsBlank(piece.Text.front())) result += piece.Text;
   }
   return result;
 }

@@ -1,12 +1,12 @@
-#include "translate/import_code.h"
+#include "import/import_code.h"
 
 #include <algorithm>
 #include <tuple>
 
+#include "import/layout_placer.h"
+#include "import/layout_writer.h"
+#include "import/screen_command.h"
 #include "translate/header.h"
-#include "translate/layout_placer.h"
-#include "translate/layout_writer.h"
-#include "translate/screen_command.h"
 
 namespace kaplor {
 namespace {

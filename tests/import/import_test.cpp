@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "checks.h"
+#include "import/screen_command.h"
 #include "run/line_reader.h"
 #include "support/layout_generator.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
 #include "translate/engine_harness.h"
-#include "translate/screen_command.h"
 #include "translate/translate_line.h"
 
 namespace kaplor {
@@ -117,8 +117,14 @@ TEST(ImportRun, OnlyCreates) {
     const char* errors;
   } cases[] = {
       {{"--import", "form"}, 4, "", "Layout exists : FORM.SCN\n"},
-      {{"--import", "form", "other.prg"}, 4, "", "Output would overwrite screen code : OTHER.PRG\n"},
-      {{"--import", "form", "other.Fmt"}, 4, "", "Output would overwrite screen code : OTHER.FMT\n"},
+      {{"--import", "form", "other.prg"},
+       4,
+       "",
+       "Output would overwrite screen code : OTHER.PRG\n"},
+      {{"--import", "form", "other.Fmt"},
+       4,
+       "",
+       "Output would overwrite screen code : OTHER.FMT\n"},
       {{"--import", "form", "form.prg"}, 4, "", "Output would overwrite input : FORM.PRG\n"},
       {{"--import", "/f", "entry"}, 0, "KAPLOR: ENTRY.FMT ==> ENTRY.SCN\n", ""},
       {{"--import", "form", "new"}, 0, "KAPLOR: FORM.PRG ==> NEW.SCN\n", ""},

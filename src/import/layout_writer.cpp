@@ -1,4 +1,4 @@
-#include "translate/layout_writer.h"
+#include "import/layout_writer.h"
 
 #include <string>
 #include <string_view>

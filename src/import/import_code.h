@@ -2,15 +2,15 @@
 // translation. Its lines are read as commands (screen_command.h), placed
 // into rows (layout_placer.h) and written as a layout (layout_writer.h)
 // that the translation turns back into code drawing the same screen.
-#ifndef KAPLOR_TRANSLATE_IMPORT_CODE_H
-#define KAPLOR_TRANSLATE_IMPORT_CODE_H
+#ifndef KAPLOR_IMPORT_IMPORT_CODE_H
+#define KAPLOR_IMPORT_IMPORT_CODE_H
 
 #include <string>
 #include <vector>
 
+#include "import/import_problems.h"
 #include "text/columns.h"
 #include "text/text_sink.h"
-#include "translate/import_problems.h"
 
 namespace kaplor {
 

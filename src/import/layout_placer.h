@@ -4,8 +4,8 @@
 // allows. Commands fill the rows in any order until a line that is no
 // screen command closes them; what the layout cannot draw exactly stays
 // the code line it was, as an embedded command.
-#ifndef KAPLOR_TRANSLATE_LAYOUT_PLACER_H
-#define KAPLOR_TRANSLATE_LAYOUT_PLACER_H
+#ifndef KAPLOR_IMPORT_LAYOUT_PLACER_H
+#define KAPLOR_IMPORT_LAYOUT_PLACER_H
 
 #include <array>
 #include <cstdint>
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "import/import_problems.h"
+#include "import/screen_command.h"
 #include "text/columns.h"
-#include "translate/import_problems.h"
-#include "translate/screen_command.h"
 
 namespace kaplor {
 

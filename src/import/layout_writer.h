@@ -3,15 +3,15 @@
 // text; '[', '!' or '/' where a screen line begins; a field name holding
 // the picture character; a ']' in an embedded command) moves the command
 // character concerned to punctuation the layout does not use otherwise.
-#ifndef KAPLOR_TRANSLATE_LAYOUT_WRITER_H
-#define KAPLOR_TRANSLATE_LAYOUT_WRITER_H
+#ifndef KAPLOR_IMPORT_LAYOUT_WRITER_H
+#define KAPLOR_IMPORT_LAYOUT_WRITER_H
 
 #include <array>
 #include <string_view>
 
+#include "import/layout_placer.h"
 #include "text/text_sink.h"
-#include "translate/layout_placer.h"
-#include "translate/translation_state.h"
+#include "translate/layout_language.h"
 
 namespace kaplor {
 

@@ -1,9 +1,10 @@
 // What the import finds it cannot draw exactly, or must say. Each problem
 // is reported with the code's line and the column where its command starts;
 // the run driver words them.
-#ifndef KAPLOR_TRANSLATE_IMPORT_PROBLEMS_H
-#define KAPLOR_TRANSLATE_IMPORT_PROBLEMS_H
+#ifndef KAPLOR_IMPORT_IMPORT_PROBLEMS_H
+#define KAPLOR_IMPORT_IMPORT_PROBLEMS_H
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kaplor {
@@ -34,6 +35,9 @@ enum class ImportProblem : int {
   kEmbeddedCloseChar,
   kCtrlZBeforeEnd,
 };
+// One past the last problem: the size of a table indexed by them.
+inline constexpr std::size_t kImportProblems =
+    static_cast<std::size_t>(ImportProblem::kCtrlZBeforeEnd) + 1;
 
 class ImportProblemSink {
  public:

@@ -1,8 +1,11 @@
-#include "translate/layout_placer.h"
+#include "import/layout_placer.h"
 
 #include <algorithm>
 
 #include "text/char_class.h"
+#include "text/code_reader.h"
+#include "text/short_string.h"
+#include "translate/layout_language.h"
 
 namespace kaplor {
 namespace {
@@ -10,7 +13,8 @@ namespace {
 // Rows beyond this are not drawn: a layout of that many lines is no
 // screen, and writing its empty rows would take without bound.
 constexpr std::int64_t kLastRow = 99999;
-constexpr std::size_t kLineLimit = 255;
+// The longest line the layout's reader takes whole.
+constexpr std::size_t kLineLimit = ShortString::kMaxLength;
 
 // Where the commands still to be placed stand at least: the cells of their
 // texts, and of their fields' markers and names.
@@ -167,7 +171,7 @@ ImportProblem PlaceField(const PlacerState& state, Trial& trial, const ScreenIte
   if (!free(name_end, name_end + 2)) return ImportProblem::kCellsTaken;
   if (item.Picture.size() + 5 > kLineLimit) return ImportProblem::kLineTooLong;
   const auto letter = std::find(trial.Letters.begin(), trial.Letters.end(), item.Picture);
-  if (letter != trial.Letters.end() || trial.Letters.size() < 26) {
+  if (letter != trial.Letters.end() || trial.Letters.size() < kLetterSymbols) {
     if (letter == trial.Letters.end()) trial.Letters.push_back(item.Picture);
     const std::size_t number = static_cast<std::size_t>(
         std::find(trial.Letters.begin(), trial.Letters.end(), item.Picture) -
@@ -219,14 +223,9 @@ ImportProblem TryPlace(PlacerState& state, const CodeCommand& code, const Footpr
 // A TAB inside a string literal of code that is copied: the layout's
 // reader turns it into blanks.
 bool TabInLiteral(std::string_view code) {
-  char quote = 0;
-  for (char c : code) {
-    if (quote != 0) {
-      if (c == '\t') return true;
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    }
+  for (CodeReader reader(code); !reader.AtEnd();) {
+    const CodePiece piece = reader.Next();
+    if (piece.IsLiteral && piece.Text.find('\t') != std::string_view::npos) return true;
   }
   return false;
 }

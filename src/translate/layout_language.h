@@ -1,0 +1,34 @@
+// What the layout language fixes: its command characters and its symbols.
+// The translation reads layouts by them and the import writes layouts by
+// them.
+#ifndef KAPLOR_TRANSLATE_LAYOUT_LANGUAGE_H
+#define KAPLOR_TRANSLATE_LAYOUT_LANGUAGE_H
+
+#include <array>
+
+namespace kaplor {
+
+// Indexes into CommandChars. The seven characters are always distinct and
+// always punctuation (a blank included).
+enum CommandRole : int {
+  CommentChar = 0,
+  EmbedOpenChar = 1,
+  EmbedCloseChar = 2,
+  PictureChar = 3,
+  GetChar = 4,
+  SayChar = 5,
+  ChangeChar = 6,
+};
+inline constexpr int kCommandRoles = 7;
+inline constexpr std::array<char, kCommandRoles> kDefaultCommandChars = {'*', '[', ']', '!',
+                                                                         '<', '>', '/'};
+
+// The symbols: the 26 letters, and the blank symbol, named by '@' inside
+// the program (the PictureChar and a blank in a layout).
+inline constexpr int kLetterSymbols = 26;
+inline constexpr int kSymbolCount = kLetterSymbols + 1;
+inline constexpr char kBlankSymbolName = '@';
+
+}  // namespace kaplor
+
+#endif
