@@ -101,8 +101,10 @@ bool Consume(std::string_view& text, std::string_view prefix) {
   return true;
 }
 
-// One generated command line (without its line end) of a screen line.
-std::string CheckCommand(std::string_view line, long long row, ColumnRule rule) {
+// One generated command line (without its line end) of a screen line,
+// layout_line as the engine saw it, with the markers of the line.
+std::string CheckCommand(std::string_view line, long long row, ColumnRule rule,
+                         std::string_view layout_line, char get_marker, char say_marker) {
   std::string shown = "'";
   shown += line;
   shown += "': ";
@@ -131,6 +133,12 @@ std::string CheckCommand(std::string_view line, long long row, ColumnRule rule) 
   if (name.empty()) return shown + "no name";
   for (char c : name) {
     if (IsWhite(c) || c == '\0') return shown + "name holds white space or NUL";
+  }
+  // Not a text piece, so a field: its name stands in the line after its
+  // marker (a text written in a wrong literal comes here too).
+  if (layout_line.find(std::string(1, say ? say_marker : get_marker) + std::string(name)) ==
+      std::string_view::npos) {
+    return shown + "neither a text's literal nor a field of the line";
   }
   rest.remove_prefix(name_end);
   if (rest.empty()) return {};
@@ -192,8 +200,8 @@ std::string CheckLines(std::string_view bytes, std::string& all_output,
     }
     for (std::size_t at = 0; at < produced.size();) {
       const std::size_t end = produced.find("\r\n", at);
-      if (std::string broken =
-              CheckCommand(std::string_view(produced).substr(at, end - at), row, rule);
+      if (std::string broken = CheckCommand(std::string_view(produced).substr(at, end - at), row,
+                                            rule, expanded.View(), chars[GetChar], chars[SayChar]);
           !broken.empty()) {
         return broken;
       }

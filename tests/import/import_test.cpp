@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checks.h"
+#include "import/import_code.h"
 #include "import/screen_command.h"
 #include "run/line_reader.h"
 #include "support/layout_generator.h"
@@ -107,6 +108,42 @@ TEST(ImportHandWritten, TheLayoutDrawsTheSameScreen) {
     }
   }
   EXPECT_GE(cases, 1);
+}
+
+class ProblemList final : public ImportProblemSink {
+ public:
+  void ReportImportProblem(ImportProblem problem, std::int64_t line, int) override {
+    problems.emplace_back(problem, line);
+  }
+  std::vector<std::pair<ImportProblem, std::int64_t>> problems;
+};
+
+// String literals are read alike everywhere: a TAB inside one is lost to
+// the layout in each delimiter, and a literal before the verb keeps the
+// command as code instead of dropping it.
+TEST(ImportCode, LiteralsInCopiedLinesAndCommands) {
+  using Problems = std::vector<std::pair<ImportProblem, std::int64_t>>;
+  struct Case {
+    const char* code;
+    Problems problems;
+    const char* layout;
+  } cases[] = {
+      {"x := [a\tb]", {{ImportProblem::kTabInLiteral, 1}}, "/]{\r\n[x := [a\tb]\r\n"},
+      {"x := 'a\tb'", {{ImportProblem::kTabInLiteral, 1}}, "[x := 'a\tb'\r\n"},
+      {"x := a[\t1]", {}, "/]{\r\n[x := a[\t1]\r\n"},
+      {"@ 1, 2 \"abc\" SAY x", {{ImportProblem::kNotSayOrGet, 1}}, "[@ 1, 2 \"abc\" SAY x\r\n"},
+      {"@ 1, 2 SAY [a] + 'b'", {}, "\r\n  ab\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    ImportInput input;
+    input.Lines = {c.code};
+    StringSink layout;
+    ProblemList problems;
+    ImportScreenCode(input, layout, problems);
+    EXPECT_EQ(problems.problems, c.problems);
+    EXPECT_EQ(layout.Text(), c.layout);
+  }
 }
 
 TEST(ImportRun, OnlyCreates) {

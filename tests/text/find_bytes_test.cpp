@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "text/debug_check.h"
+
 namespace kaplor {
 namespace {
 
@@ -128,6 +130,16 @@ TEST(ByteFinder, FirstOfSeveral) {
   EXPECT_EQ(breaks.Find("abcdefghij\n\r"), 10u);
   EXPECT_EQ(breaks.Find("a\x1a\r"), 1u);
   EXPECT_EQ(ByteFinder('a', 'b', 'c', 'd').Find(""), 0u);
+}
+
+// The short search loads bytes beside the text from within: one that
+// does not hold the text would load memory that is not the buffer's.
+TEST(FindBytesChecks, AWithinThatDoesNotHoldTheTextStopsTheProgram) {
+  if (!kChecksOn) GTEST_SKIP() << "the checks are compiled out of this build";
+  const std::string text = "abc";
+  const std::string elsewhere(64, 'x');
+  const ByteFinder finder('a', 'b', 'c', 'd');
+  EXPECT_DEATH((void)finder.Find(text, elsewhere), "KAPLOR_CHECK failed");
 }
 
 }  // namespace

@@ -32,9 +32,23 @@ TEST(IsBalanced, QuotesAndBracketsPair) {
     const char* name;
     bool balanced;
   } cases[] = {
-      {"x", true},       {"str(n,5)", true}, {"\"it's\"", true}, {"'a\"b'", true},
-      {"a[f(1)]", true}, {"{1,2}", true},    {"\"(\"", true},    {"str(n,5)+\"", false},
-      {"f(a", false},    {"a]", false},      {"(]", false},      {"'x", false},
+      {"x", true},
+      {"str(n,5)", true},
+      {"\"it's\"", true},
+      {"'a\"b'", true},
+      {"a[f(1)]", true},
+      {"{1,2}", true},
+      {"\"(\"", true},
+      {"str(n,5)+\"", false},
+      {"f(a", false},
+      {"a]", false},
+      {"(]", false},
+      {"'x", false},
+      // Brackets after an operator open a literal, which may hold anything.
+      {"x+[a(]", true},
+      {"[a\"]", true},
+      {"x+[a", false},
+      {"a[[x]]", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
