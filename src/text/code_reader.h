@@ -10,11 +10,39 @@
 #include <cstddef>
 #include <string_view>
 
+#include "text/char_class.h"
+
 namespace kaplor {
 
 // Whether c, the last character of code other than a blank, ends an
 // operand. Bytes from 0x80 up count as letters of a name.
-bool EndsOperand(char c);
+constexpr bool EndsOperand(char c) {
+  return IsIdentifierChar(c) || c == ')' || c == ']' || c == '}' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
+namespace detail {
+
+// What a character does to the reader, one look-up for each.
+enum class CodeCharRole : unsigned char { kOperator, kOperandEnd, kBlank, kQuote, kBracket };
+struct CodeCharRoles {
+  CodeCharRole Of[256];
+};
+constexpr CodeCharRoles MakeCodeCharRoles() {
+  CodeCharRoles roles{};
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    roles.Of[b] = c == '"' || c == '\''   ? CodeCharRole::kQuote
+                  : c == '['              ? CodeCharRole::kBracket
+                  : c == ' ' || c == '\t' ? CodeCharRole::kBlank
+                  : EndsOperand(c)        ? CodeCharRole::kOperandEnd
+                                          : CodeCharRole::kOperator;
+  }
+  return roles;
+}
+inline constexpr CodeCharRoles kCodeCharRoles = MakeCodeCharRoles();
+
+}  // namespace detail
 
 struct CodePiece {
   // A literal with its delimiters, or one character outside literals.
@@ -38,8 +66,32 @@ class CodeReader {
   // Whether the code read so far ends an operand.
   bool AfterOperand() const { return after_operand_; }
 
-  // The piece at the position; the position moves past it.
-  CodePiece Next();
+  // The piece at the position; the position moves past it. Inline: the
+  // names of fields are judged by it.
+  [[gnu::always_inline]] CodePiece Next() {
+    const detail::CodeCharRole role =
+        detail::kCodeCharRoles.Of[static_cast<unsigned char>(code_[position_])];
+    using enum detail::CodeCharRole;
+    CodePiece piece;
+    if (role == kQuote || (role == kBracket && !after_operand_)) {
+      // The literals of names are short: a loop costs less than a call.
+      const char closer = role == kBracket ? ']' : code_[position_];
+      std::size_t end = position_ + 1;
+      while (end < code_.size() && code_[end] != closer) ++end;
+      piece.IsLiteral = true;
+      piece.IsClosed = end < code_.size();
+      if (piece.IsClosed) ++end;
+      piece.Text = code_.substr(position_, end - position_);
+      position_ = end;
+      // A literal is an operand.
+      after_operand_ = true;
+      return piece;
+    }
+    piece.Text = std::string_view(code_.data() + position_, 1);
+    ++position_;
+    if (role != kBlank) after_operand_ = role == kOperandEnd;
+    return piece;
+  }
   // Moves past count characters outside literals that end no operand,
   // such as a keyword: a '[' after them opens a literal.
   void SkipWord(std::size_t count);
