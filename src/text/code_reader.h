@@ -66,8 +66,9 @@ class CodeReader {
   // Whether the code read so far ends an operand.
   bool AfterOperand() const { return after_operand_; }
 
-  // The piece at the position; the position moves past it. Inline: the
-  // names of fields are judged by it.
+  // The piece at the position; the position moves past it. Always inline:
+  // the names of fields are judged by it, 0.8 instructions per byte of
+  // the realistic layout (bench/compare.sh).
   [[gnu::always_inline]] CodePiece Next() {
     const detail::CodeCharRole role =
         detail::kCodeCharRoles.Of[static_cast<unsigned char>(code_[position_])];

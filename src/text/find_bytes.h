@@ -126,12 +126,11 @@ inline std::size_t FindMarked(std::string_view text, std::string_view within, co
 
 // The first white space (TAB, LF, VT, FF, CR or the blank), NUL or one
 // more byte: where a field's name or an unquoted picture ends. As
-// ByteFinder, and always inline: every name is read so.
+// ByteFinder.
 class WhiteSpaceFinder {
  public:
   explicit WhiteSpaceFinder(char extra);
-  [[gnu::always_inline]] std::size_t Find(std::string_view text,
-                                          std::string_view within = {}) const;
+  std::size_t Find(std::string_view text, std::string_view within = {}) const;
   std::size_t FindPortable(std::string_view text) const;
 
  private:
@@ -177,10 +176,9 @@ inline __m128i ControlBytes(__m128i block) {
 
 // Index of the first control character of text; text.size() when there is
 // none. 16 bytes at a time with SSE2; the
-// portable search is the same, and the tests run both. Always inline: the
-// reader looks for the end of every line with it.
+// portable search is the same, and the tests run both.
 std::size_t FindControlBytePortable(std::string_view text);
-[[gnu::always_inline]] inline std::size_t FindControlByte(std::string_view text) {
+inline std::size_t FindControlByte(std::string_view text) {
 #if defined(__SSE2__)
   // Which of the 16 bytes at at are control characters, as a bit mask.
   const auto controls = [](const char* at) {

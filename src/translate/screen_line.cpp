@@ -22,7 +22,8 @@ constexpr int kSayPieceLength = 60;
 constexpr std::int64_t kRowsCountedUp = 4;
 
 // The blanks (code 32) text begins with, counted 8 at a time: runs of them
-// stand between the items of most screen lines.
+// stand between the items of most screen lines (0.8 instructions per byte
+// of the realistic layout, bench/compare.sh).
 std::size_t LeadingBlanks(std::string_view text) {
   constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
   std::size_t i = 0;
@@ -46,9 +47,12 @@ std::size_t LeadingBlanks(std::string_view text) {
 
 void FormatRowPrefix(TranslationState& state) {
   const std::int64_t ahead = state.Row - state.RowPrefixFor;
+  // One of the next rows: its digits counted up in place, carry and all,
+  // mostly the last digit alone (1.0 instructions per byte of the
+  // realistic layout, 6.2 of short lines, bench/compare.sh). From row 10
+  // only: below it the prefix holds a blank before the digit, which a
+  // carry would count up as a digit.
   if (state.RowPrefixFor >= 10 && ahead > 0 && ahead <= kRowsCountedUp) {
-    // One of the next rows: its digits counted up in place, carry and all,
-    // mostly the last digit alone.
     char& last = state.RowPrefix[state.RowPrefixLength - 2];
     if (last + ahead <= '9') {
       last = static_cast<char>(last + ahead);
@@ -87,8 +91,8 @@ char* FormatWideColumn(const TranslationState& state, char* out) {
 
 namespace {
 
-// One SAY of a piece of text. Inline in FlushText, its one caller, where a call would
-// cost a good part of the piece.
+// One SAY of a piece of text. Always inline in FlushText, its one caller:
+// 0.6 instructions per byte of the realistic layout (bench/compare.sh).
 [[gnu::always_inline]] inline void WriteTextPiece(TranslationState& state, std::string_view piece) {
   state.Output->WriteComposed<kCommandLineMax>([&](char* out) {
     out = FormatCommandStart(state, out, " SAY ");

@@ -45,12 +45,6 @@ inline char* FormatCommandStart(TranslationState& state, char* out, std::string_
   } else {
     out = FormatWideColumn(state, out);
   }
-  // The verbs, " SAY " and " GET ", are five characters: a copy of that
-  // fixed size is done inline.
-  if (verb.size() == 5) {
-    std::memcpy(out, verb.data(), 5);
-    return out + 5;
-  }
   return PutBytes(out, verb);
 }
 
