@@ -8,8 +8,7 @@
 namespace kaplor {
 
 std::string_view WithoutDrivePrefix(std::string_view name) {
-  const bool letter =
-      !name.empty() && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+  const bool letter = !name.empty() && IsUpper(UpCase(name[0]));
   if (letter && name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
   return name;
 }
