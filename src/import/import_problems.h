@@ -29,6 +29,7 @@ enum class ImportProblem : int {
   kTextEmpty,
   kNoFreeCommandChar,
   kRowTooFar,
+  kExpressionNeedsBlanks,
   // Other lines.
   kTabInLiteral,
   kCopiedLineTooLong,

@@ -7,6 +7,7 @@
 #include "text/char_class.h"
 #include "text/code_reader.h"
 #include "text/string_literal.h"
+#include "text/xbase_lexer.h"
 
 namespace kaplor {
 namespace {
@@ -212,6 +213,9 @@ ScreenCommand ReadScreenCommand(std::string_view code, ColumnRule rule) {
     } else {
       say.ItemKind = ScreenItem::Kind::kSayField;
       say.Text = WithoutBlanks(expression);
+      if (!SameTokens(expression, say.Text)) {
+        return Fails(command, ImportProblem::kExpressionNeedsBlanks);
+      }
     }
     command.Items.push_back(say);
     if (next < clauses->size() && (*clauses)[next].Keyword == "GET") {
@@ -229,6 +233,9 @@ ScreenCommand ReadScreenCommand(std::string_view code, ColumnRule rule) {
     const std::string_view variable = Trimmed((*clauses)[next].Argument);
     if (variable.empty()) return Fails(command, ImportProblem::kNotSayOrGet);
     get.Text = WithoutBlanks(variable);
+    if (!SameTokens(variable, get.Text)) {
+      return Fails(command, ImportProblem::kExpressionNeedsBlanks);
+    }
     ++next;
     if (!TakePicture(*clauses, next, get, problem)) return Fails(command, problem);
     command.Items.push_back(get);

@@ -21,7 +21,8 @@ struct ScreenItem {
   // The screen column of the item: of the text, or of the field's name.
   std::int64_t Col = 0;
   // The text, or the field's name with the blanks outside its string
-  // literals removed.
+  // literals removed (a command whose tokens that would change is kept as
+  // code).
   std::string Text;
   bool HasPicture = false;
   std::string Picture;  // the picture's text, without delimiters

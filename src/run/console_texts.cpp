@@ -22,6 +22,8 @@ constexpr std::string_view kWarningMessages[] = {
     "warning: picture wider than the room before the next text : ",
     "warning: comment line without '*' is no comment for dBase III : ",
     "warning: UTF-8 text, columns counted in bytes (--utf8 counts characters)",
+    "warning: field name is not an xBase expression : ",
+    "warning: a blank ended the field, what follows shows as text : ",
 };
 static_assert(std::size(kDiagnosticMessages) == kDiagnosticCodes);
 static_assert(std::size(kWarningMessages) == kWarningCodes);
@@ -52,6 +54,7 @@ constexpr std::string_view kImportMessages[] = {
     "kept as code: its text is empty or blank",
     "kept as code: no punctuation is free for the command character it needs",
     "kept as code: its row lies beyond what a layout holds",
+    "kept as code: its field's expression needs its blanks",
     "a TAB inside a literal becomes blanks in the layout",
     "the line is longer than 255 characters: the layout cuts it",
     "no punctuation is free to end this embedded command: it is cut at its ']'",

@@ -7,6 +7,7 @@
 #ifndef KAPLOR_TEXT_CODE_READER_H
 #define KAPLOR_TEXT_CODE_READER_H
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -93,8 +94,20 @@ class CodeReader {
     if (role != kBlank) after_operand_ = role == kOperandEnd;
     return piece;
   }
-  // Moves past count characters outside literals that end no operand,
-  // such as a keyword: a '[' after them opens a literal.
+  // Moves past count characters outside literals, such as a name or an
+  // operator read as one token.
+  void Skip(std::size_t count);
+  // The same for characters that end an operand whatever they are, such
+  // as a macro "&name.".
+  void SkipOperand(std::size_t count) {
+    position_ = std::min(position_ + count, code_.size());
+    after_operand_ = true;
+  }
+  // The same for characters that count as a blank, such as a comment:
+  // what came before them stays the last.
+  void SkipBlank(std::size_t count) { position_ = std::min(position_ + count, code_.size()); }
+  // The same for characters that end no operand, such as a keyword: a '['
+  // after them opens a literal.
   void SkipWord(std::size_t count);
 
  private:

@@ -40,8 +40,13 @@ enum class WarningCode : int {
   // Without --utf8: a line whose bytes from 0x80 up all form UTF-8
   // characters, once a run.
   kUtf8Text = 6,
+  // A field whose name the compiler does not take for an expression.
+  kNotAnExpression = 7,
+  // A field, a blank, then what reads as its expression going on.
+  kExpressionGoesOn = 8,
 };
-inline constexpr std::size_t kWarningCodes = static_cast<std::size_t>(WarningCode::kUtf8Text) + 1;
+inline constexpr std::size_t kWarningCodes =
+    static_cast<std::size_t>(WarningCode::kExpressionGoesOn) + 1;
 
 class DiagnosticSink {
  public:

@@ -66,7 +66,7 @@ bool TryField(TranslationState& state, CommandRole marker, std::string_view verb
   const bool has_picture = ReadPictureClause(state);
   WriteField(state, verb, has_picture);
   state.Col += ColumnsOf(state, state.VarName) + (has_picture ? state.PictLen : 0);
-  if (judge && (state.MakeWarnings || !IsPlainName(state.VarName))) {
+  if (judge && (state.MakeWarnings || NeedsJudging(state.VarName, marker == GetChar))) {
     CheckField(state, {marker_column, name_column, marker == GetChar, has_picture});
   }
   return true;

@@ -4,95 +4,9 @@
 #include <string>
 
 #include "text/char_class.h"
-#include "text/code_reader.h"
+#include "text/xbase_expression.h"
 
 namespace kaplor {
-namespace {
-
-// Consumes an identifier at the head of text.
-bool TakeIdentifier(std::string_view& text) {
-  if (text.empty() || !IsIdentifierStart(text.front())) return false;
-  std::size_t end = 1;
-  while (end < text.size() && IsIdentifierChar(text[end])) ++end;
-  text.remove_prefix(end);
-  return true;
-}
-
-// Consumes a bracketed subscript at the head of text, which follows an
-// operand: nested brackets and literals included.
-bool TakeSubscript(std::string_view& text) {
-  int depth = 0;
-  for (CodeReader reader(text, true); !reader.AtEnd();) {
-    const CodePiece piece = reader.Next();
-    if (piece.IsLiteral) continue;
-    const char c = piece.Text.front();
-    if (c == '[') {
-      ++depth;
-    } else if (c == ']' && --depth == 0) {
-      text.remove_prefix(reader.Position());
-      return true;
-    }
-  }
-  return false;
-}
-
-char Closer(char opener) {
-  switch (opener) {
-    case '(':
-      return ')';
-    case '[':
-      return ']';
-    default:
-      return '}';
-  }
-}
-
-}  // namespace
-
-bool IsAssignable(std::string_view name) {
-  // A macro can stand for any variable.
-  if (name.size() >= 2 && name.front() == '&') return true;
-  if (!TakeIdentifier(name)) return false;
-  if (name.substr(0, 2) == "->") {
-    name.remove_prefix(2);
-    if (!TakeIdentifier(name)) return false;
-  }
-  while (!name.empty()) {
-    if (name.front() == '[') {
-      if (!TakeSubscript(name)) return false;
-    } else if (name.front() == ':') {
-      name.remove_prefix(1);
-      if (!TakeIdentifier(name)) return false;
-    } else {
-      // An operator, a call, anything else: a value, not a variable.
-      return false;
-    }
-  }
-  return true;
-}
-
-bool IsBalanced(std::string_view name) {
-  // A name is one line at most: no bracket nests deeper than that.
-  std::array<char, ShortString::kMaxLength + 1> open;
-  std::size_t depth = 0;
-  for (CodeReader reader(name); !reader.AtEnd();) {
-    const CodePiece piece = reader.Next();
-    if (piece.IsLiteral) {
-      if (!piece.IsClosed) return false;
-      continue;
-    }
-    const char c = piece.Text.front();
-    if (c == '(' || c == '[' || c == '{') {
-      if (depth == open.size()) return false;
-      open[depth++] = c;
-    } else if (c == ')' || c == ']' || c == '}') {
-      if (depth == 0 || Closer(open[depth - 1]) != c) return false;
-      --depth;
-    }
-  }
-  return depth == 0;
-}
-
 std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule rule) {
   if (picture.empty()) return std::nullopt;
   if (picture.front() != '@') return ColumnsOf(picture, rule);
@@ -117,15 +31,21 @@ std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule ru
 
 void CheckField(TranslationState& state, const FieldPlace& place) {
   const std::string_view name = state.VarName;
-  if (!IsPlainName(name)) {
-    if (!IsBalanced(name)) {
+  if (NeedsJudging(name, place.IsGet)) {
+    const ExpressionJudgement judgement = JudgeExpression(name);
+    if (!judgement.Balanced) {
       state.Diagnostics->ReportWarning(WarningCode::kUnbalancedName, place.MarkerColumn, name);
-    } else if (place.IsGet && !IsAssignable(name)) {
+    } else if (!judgement.IsExpression) {
+      state.Diagnostics->ReportWarning(WarningCode::kNotAnExpression, place.MarkerColumn, name);
+    } else if (place.IsGet && !judgement.IsAssignable) {
       state.Diagnostics->ReportWarning(WarningCode::kNotAssignable, place.MarkerColumn, name);
     }
   }
   // The rest only a check reports: the code compiles anyway.
   if (!state.MakeWarnings) return;
+  if (!place.HasPicture && ContinuesExpression(state.Line.View())) {
+    state.Diagnostics->ReportWarning(WarningCode::kExpressionGoesOn, place.MarkerColumn, name);
+  }
   std::optional<std::int64_t> width;
   if (place.HasPicture) {
     width = PictureWidth(state.Picture, state.Columns);

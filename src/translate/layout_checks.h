@@ -25,13 +25,17 @@ inline bool IsPlainName(std::string_view name) {
   return true;
 }
 
-// A GET can assign to name: a variable, ALIAS->name, an array element
-// a[i], an object member o:name, chains of these, or a macro &name.
-bool IsAssignable(std::string_view name);
+// name is NIL, in any case: a plain name, but no variable.
+inline bool IsNil(std::string_view name) {
+  return name.size() == 3 && UpCase(name[0]) == 'N' && UpCase(name[1]) == 'I' &&
+         UpCase(name[2]) == 'L';
+}
 
-// The string literals of name close, and its parentheses, brackets and
-// braces pair up outside them.
-bool IsBalanced(std::string_view name);
+// Whether the name of a field needs the judgement of the expression
+// reader: any but an identifier, and NIL in a GET.
+inline bool NeedsJudging(std::string_view name, bool is_get) {
+  return !IsPlainName(name) || (is_get && IsNil(name));
+}
 
 // The cells a field with picture (its text, without the enclosing quotes)
 // takes on the screen: the template's length, also after an @-function and

@@ -9,53 +9,6 @@
 namespace kaplor {
 namespace {
 
-TEST(IsAssignable, WhatAGetCanAssignTo) {
-  struct Case {
-    const char* name;
-    bool assignable;
-  } cases[] = {
-      {"cname", true},    {"_x1", true},       {"m->x", true},     {"CUST->NAME", true},
-      {"a[1]", true},     {"a[i+1][2]", true}, {"a[\"]\"]", true}, {"o:x", true},
-      {"o:x:y[2]", true}, {"a[1]:b", true},    {"&x", true},       {"&(cvar)", true},
-      {"date()", false},  {"a>b", false},      {"x+1", false},     {"o:x()", false},
-      {"1x", false},      {"\"x\"", false},    {"a[1", false},     {"m->", false},
-      {"->x", false},     {"&", false},        {"a.b", false},     {"o:", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(IsAssignable(c.name), c.assignable);
-  }
-}
-
-TEST(IsBalanced, QuotesAndBracketsPair) {
-  struct Case {
-    const char* name;
-    bool balanced;
-  } cases[] = {
-      {"x", true},
-      {"str(n,5)", true},
-      {"\"it's\"", true},
-      {"'a\"b'", true},
-      {"a[f(1)]", true},
-      {"{1,2}", true},
-      {"\"(\"", true},
-      {"str(n,5)+\"", false},
-      {"f(a", false},
-      {"a]", false},
-      {"(]", false},
-      {"'x", false},
-      // Brackets after an operator open a literal, which may hold anything.
-      {"x+[a(]", true},
-      {"[a\"]", true},
-      {"x+[a", false},
-      {"a[[x]]", true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(IsBalanced(c.name), c.balanced);
-  }
-}
-
 TEST(PictureWidth, TemplatesFunctionsAndScrolling) {
   struct Case {
     const char* picture;

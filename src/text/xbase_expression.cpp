@@ -1,0 +1,606 @@
+#include "text/xbase_expression.h"
+
+#include <array>
+#include <cstddef>
+
+#include "text/char_class.h"
+#include "text/short_string.h"
+#include "text/xbase_constants.h"
+#include "text/xbase_lexer.h"
+
+namespace kaplor {
+namespace {
+
+using enum XbaseTokenKind;
+
+// What an operand is, as far as the compiler's checks go.
+enum class Form {
+  kVariable,      // assignable: a name, a field, a subscript, a member
+  kAssignment,    // x := y, assignable too
+  kValue,         // anything else that can be subscripted
+  kCall,          // a call: no alias, no reference to it but by @
+  kConstant,      // a number, string, logical, NIL or code block
+  kArray,         // an array literal
+  kComplexMacro,  // &(expr): assigned to by :=, ++ and --, not by a GET
+  kReference,     // @name: only as a whole argument
+};
+
+struct Operand {
+  Form form = Form::kValue;
+  // The value the compiler computes for it as it compiles, if any.
+  ConstantValue folded;
+  // What stands at its top for the check of an array index: a literal of
+  // that type (a unary '+' before it counts for nothing), or .AND., .OR.
+  // and .NOT.
+  ConstantType literal = ConstantType::kNone;
+  bool logical_operator = false;
+  // A name alone, or in parentheses: "x := x + 1" becomes "x += 1".
+  std::string_view name;
+  // At its top an arithmetic operator whose left operand is that name.
+  std::string_view arithmetic_on;
+};
+
+bool Assignable(Form form) {
+  return form == Form::kVariable || form == Form::kAssignment || form == Form::kComplexMacro;
+}
+
+constexpr std::array<std::string_view, 17> kBinaryOperators = {
+    "+", "-", "*", "/", "%", "^", "**", "$", "=", "==", "!=", "<>", "#", "<", ">", "<=", ">="};
+constexpr std::array<std::string_view, 7> kArithmetic = {"+", "-", "*", "/", "%", "^", "**"};
+constexpr std::array<std::string_view, 8> kAssignments = {
+    ":=", "+=", "-=", "*=", "/=", "%=", "^=", "**="};
+
+bool IsOneOf(const XbaseToken& token, const auto& list) {
+  if (token.Kind != kPunctuation) return false;
+  for (const std::string_view p : list) {
+    if (token.Text == p) return true;
+  }
+  return false;
+}
+bool IsLogicalOperator(const XbaseToken& token) { return token.Is(".AND.") || token.Is(".OR."); }
+bool IsBinary(const XbaseToken& token) {
+  return IsOneOf(token, kBinaryOperators) || IsLogicalOperator(token);
+}
+bool IsAssignment(const XbaseToken& token) { return IsOneOf(token, kAssignments); }
+
+// Names are the same in any case.
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpCase(a[i]) != UpCase(b[i])) return false;
+  }
+  return true;
+}
+
+bool SameWord(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (UpCase(text[i]) != word[i]) return false;
+  }
+  return true;
+}
+
+// The standard functions whose number of arguments the compiler checks.
+struct Arity {
+  std::string_view Name;
+  int Least;
+  int Most;  // -1: no limit
+};
+constexpr Arity kArities[] = {
+    {"AADD", 2, 2},     {"ABS", 1, 1},     {"ASC", 1, 1},       {"AT", 2, 2},
+    {"BOF", 0, 0},      {"BREAK", 0, 1},   {"CDOW", 1, 1},      {"CHR", 1, 1},
+    {"CMONTH", 1, 1},   {"COL", 0, 0},     {"CTOD", 1, 1},      {"DATE", 0, 0},
+    {"DAY", 1, 1},      {"DELETED", 0, 0}, {"DEVPOS", 2, 2},    {"DOW", 1, 1},
+    {"DTOC", 1, 1},     {"DTOS", 1, 1},    {"EMPTY", 1, 1},     {"EOF", 0, 0},
+    {"EVAL", 1, -1},    {"EXP", 1, 1},     {"FCOUNT", 0, 0},    {"FIELD", 1, 1},
+    {"FILE", 1, 1},     {"FOUND", 0, 0},   {"INKEY", 0, 2},     {"INT", 1, 1},
+    {"LASTREC", 0, 0},  {"LEFT", 2, 2},    {"LEN", 1, 1},       {"LOG", 1, 1},
+    {"LOWER", 1, 1},    {"LTRIM", 1, 1},   {"MAX", 2, 2},       {"MIN", 2, 2},
+    {"MONTH", 1, 1},    {"PCOL", 0, 0},    {"PCOUNT", 0, 0},    {"PROW", 0, 0},
+    {"RECCOUNT", 0, 0}, {"RECNO", 0, 0},   {"REPLICATE", 2, 2}, {"ROUND", 2, 2},
+    {"ROW", 0, 0},      {"RTRIM", 1, 1},   {"SECONDS", 0, 0},   {"SELECT", 0, 1},
+    {"SETPOS", 2, 2},   {"SPACE", 1, 1},   {"SQRT", 1, 1},      {"STR", 1, 3},
+    {"SUBSTR", 2, 3},   {"TIME", 0, 0},    {"TRANSFORM", 2, 2}, {"TRIM", 1, 1},
+    {"TYPE", 1, 1},     {"UPPER", 1, 1},   {"VAL", 1, 1},       {"VALTYPE", 1, 1},
+    {"WORD", 1, 1},     {"YEAR", 1, 1},
+};
+
+bool ArgumentsFit(std::string_view name, int count) {
+  for (const Arity& arity : kArities) {
+    if (SameWord(name, arity.Name)) {
+      return count >= arity.Least && (arity.Most < 0 || count <= arity.Most);
+    }
+  }
+  return true;
+}
+
+// A recursive descent over the tokens that only judges: it fails at the
+// first thing the compiler refuses. Nesting is bounded by the name's
+// length; deeper than kMaxDepth it fails.
+class Judge {
+ public:
+  explicit Judge(std::string_view code) : lexer_(code) { Advance(); }
+
+  // The whole code as a SAY's expression.
+  Operand Whole() {
+    const Operand operand = Expression(true);
+    if (token_.Kind != kEnd) Fail();
+    return operand;
+  }
+  bool Failed() const { return failed_ || late_failed_; }
+
+ private:
+  static constexpr int kMaxDepth = 200;
+
+  void Advance() { token_ = lexer_.Next(); }
+  void Fail() {
+    failed_ = true;
+    token_ = {kError, {}};
+  }
+  // A check the compiler makes once it has read the whole expression: an
+  // assignment to what is no variable, a standard function's number of
+  // arguments, IIF()'s condition. It skips them in a code block that is
+  // not the last of a list in parentheses, which it drops unused.
+  void LateFail() { late_failed_ = true; }
+  bool Accept(std::string_view punctuation) {
+    if (!token_.Is(punctuation)) return false;
+    Advance();
+    return true;
+  }
+  void Expect(std::string_view punctuation) {
+    if (!Accept(punctuation)) Fail();
+  }
+  static Operand Of(Form form) {
+    Operand operand;
+    operand.form = form;
+    return operand;
+  }
+
+  // An expression, or with reference_allowed (a whole argument) @name.
+  Operand Expression(bool reference_allowed) {
+    if (++depth_ > kMaxDepth) Fail();
+    Operand operand;
+    if (reference_allowed && Accept("@")) {
+      const Form form = Postfix().form;
+      const bool referable = form == Form::kVariable || form == Form::kCall;
+      if (!referable || aliased_ || parenthesized_) Fail();
+      operand = Of(Form::kReference);
+    } else {
+      operand = Binary(kLowest, true);
+    }
+    --depth_;
+    return operand;
+  }
+
+  // Binding, loosest first: .OR., .AND., .NOT., the comparisons, + and -,
+  // * / %, then ^ and **.
+  static constexpr int kLowest = 1;
+  static constexpr int kNot = 3;
+  static int Precedence(const XbaseToken& token) {
+    if (token.Is(".OR.")) return 1;
+    if (token.Is(".AND.")) return 2;
+    if (token.Is("+") || token.Is("-")) return 5;
+    if (token.Is("*") || token.Is("/") || token.Is("%")) return 6;
+    if (token.Is("^") || token.Is("**")) return 7;
+    return 4;
+  }
+
+  // Operands joined by binary operators that bind at least as tightly as
+  // least; the first operand may be assigned to when may_assign.
+  Operand Binary(int least, bool may_assign) {
+    Operand left = Unary(may_assign);
+    while (!failed_ && IsBinary(token_) && Precedence(token_) >= least) {
+      const XbaseToken op = token_;
+      Advance();
+      const Operand right = Binary(Precedence(op) + 1, false);
+      left = Combine(op, left, right);
+    }
+    return left;
+  }
+
+  // What the compiler makes of left op right: numbers with numbers and
+  // strings joined are computed, and a logical constant that decides
+  // nothing drops out (.F. .OR. x is x), after the check of an index.
+  static Operand Combine(const XbaseToken& op, const Operand& left, const Operand& right) {
+    Operand result = Of(Form::kValue);
+    if (IsLogicalOperator(op)) {
+      // .F. .OR. x and .T. .AND. x are x; .T. .OR. x and .F. .AND. x
+      // the constant, on either side.
+      const bool neutral = op.Is(".AND.");
+      const auto is = [](const Operand& operand, bool truth) {
+        return operand.folded.Type == ConstantType::kLogical && operand.folded.Truth == truth;
+      };
+      if (is(left, neutral)) {
+        result = right;
+      } else if (is(right, neutral)) {
+        result = left;
+      } else if (is(left, !neutral)) {
+        result = left;
+      } else if (is(right, !neutral)) {
+        result = right;
+      }
+      result.literal = ConstantType::kNone;
+      result.logical_operator = true;
+      result.name = result.arithmetic_on = {};
+      return result;
+    }
+    if (const std::optional<ConstantValue> folded =
+            FoldBinary(op.Text, left.folded, right.folded)) {
+      result.folded = *folded;
+    }
+    if (IsOneOf(op, kArithmetic)) result.arithmetic_on = left.name;
+    return result;
+  }
+
+  // A prefix operator or none, then an operand. The first operand of an
+  // expression may be assigned to, and so may any after a prefix
+  // operator but '+', which the compiler drops: a - -b := c is
+  // a - (-(b := c)), a - +b := c is a - b := c.
+  Operand Unary(bool may_assign) {
+    // A unary '+' changes nothing: +a is a for the compiler.
+    if (Accept("+")) return Unary(may_assign);
+    if (Accept("-")) {
+      const Operand inner = Unary(true);
+      Operand operand = Of(Form::kValue);
+      if (inner.folded.Type == ConstantType::kNumber) {
+        operand.folded = inner.folded;
+        operand.folded.Number = -operand.folded.Number;
+      }
+      return operand;
+    }
+    if (Accept("!") || Accept(".NOT.")) {
+      // It takes the comparisons and what binds tighter.
+      const Operand inner = Binary(kNot + 1, true);
+      Operand operand = Of(Form::kValue);
+      operand.logical_operator = true;
+      if (inner.folded.Type == ConstantType::kLogical) {
+        operand.folded = inner.folded;
+        operand.folded.Truth = !operand.folded.Truth;
+      }
+      return operand;
+    }
+    if (Accept("++") || Accept("--")) {
+      while (Accept("+")) {
+      }
+      if (!Assignable(Postfix().form)) LateFail();
+      return Of(Form::kValue);
+    }
+    Operand operand = Postfix();
+    if (IsAssignment(token_)) {
+      bool plain = token_.Is(":=");
+      if (!may_assign) Fail();
+      if (!Assignable(operand.form)) LateFail();
+      Advance();
+      const Operand value = Expression(false);
+      // x := x + y is compiled as x += y, which is no variable.
+      if (!operand.name.empty() && SameName(value.arithmetic_on, operand.name)) plain = false;
+      operand = Of(plain ? Form::kAssignment : Form::kValue);
+    }
+    return operand;
+  }
+
+  // An operand with its subscripts, members and postfix ++ or --.
+  Operand Postfix() {
+    aliased_ = false;
+    parenthesized_ = false;
+    Operand operand = Primary();
+    for (;;) {
+      if (failed_) return operand;
+      if (Accept("[")) {
+        // A literal has no elements, but an array; the compiler sees that
+        // of one in parentheses only at constant indexes.
+        const bool array = operand.folded.Type == ConstantType::kArray;
+        const bool literal = operand.form == Form::kConstant && !array;
+        const bool parenthesized = parenthesized_;
+        const bool constant = Indexes();
+        if (literal && (!parenthesized || constant)) Fail();
+        // An element of an array literal at constant indexes the compiler
+        // takes out as it compiles: a value, no variable.
+        operand = Of(array && constant ? Form::kValue : Form::kVariable);
+        aliased_ = parenthesized_ = false;
+      } else if (Accept(":")) {
+        if (token_.Kind != kName && token_.Kind != kMacro) {
+          Fail();
+          return operand;
+        }
+        Advance();
+        operand = Of(Accept("(") ? (Arguments(), Form::kCall) : Form::kVariable);
+        aliased_ = parenthesized_ = false;
+      } else if (token_.Is("++") || token_.Is("--")) {
+        if (!Assignable(operand.form)) LateFail();
+        Advance();
+        return Of(Form::kValue);
+      } else if (token_.Is("(") || token_.Is("->")) {
+        // Only a name or a macro is called, only a name, a macro, a
+        // number or parentheses take an alias.
+        Fail();
+      } else {
+        return operand;
+      }
+    }
+  }
+
+  static Operand Literal(ConstantType type) {
+    Operand operand = Of(Form::kConstant);
+    operand.folded.Type = operand.literal = type;
+    return operand;
+  }
+
+  Operand Primary() {
+    const XbaseToken token = token_;
+    switch (token.Kind) {
+      case kNumber: {
+        Advance();
+        if (token_.Is("->")) return Alias();
+        Operand operand = Literal(ConstantType::kNumber);
+        operand.folded.Number = NumberValue(token.Text);
+        return operand;
+      }
+      case kString: {
+        Advance();
+        Operand operand = Literal(ConstantType::kString);
+        operand.folded.Text = std::string(token.Text.substr(1, token.Text.size() - 2));
+        return operand;
+      }
+      case kLogical: {
+        Advance();
+        Operand operand = Literal(ConstantType::kLogical);
+        const char value = UpCase(token.Text[1]);
+        operand.folded.Truth = value == 'T' || value == 'Y';
+        return operand;
+      }
+      case kNil:
+        Advance();
+        return Literal(ConstantType::kNil);
+      case kName:
+        Advance();
+        if (Accept("(")) {
+          if (SameWord(token.Text, "IIF") || SameWord(token.Text, "IF")) return Iif();
+          if (!ArgumentsFit(token.Text, Arguments())) LateFail();
+          return Of(Form::kCall);
+        }
+        if (token_.Is("->")) return Alias();
+        {
+          Operand operand = Of(Form::kVariable);
+          operand.name = token.Text;
+          return operand;
+        }
+      case kMacro:
+        Advance();
+        if (Accept("(")) {
+          Arguments();
+          return Of(Form::kCall);
+        }
+        if (token_.Is("->")) return Alias();
+        return Of(Form::kVariable);
+      case kMacroParen:
+        Advance();
+        Expect("(");
+        Expression(false);
+        Expect(")");
+        if (Accept("(")) {
+          Arguments();
+          return Of(Form::kCall);
+        }
+        return Of(Form::kComplexMacro);
+      default:
+        break;
+    }
+    if (Accept("(")) {
+      int count = 0;
+      Operand inside;
+      do {
+        const bool late_before = late_failed_;
+        inside = Expression(false);
+        ++count;
+        if (inside.folded.Type == ConstantType::kBlock && token_.Is(",")) {
+          late_failed_ = late_before;
+        }
+      } while (!failed_ && Accept(","));
+      Expect(")");
+      if (token_.Is("->")) return Alias(true);
+      parenthesized_ = true;
+      if (count > 1) return Of(Form::kValue);
+      // One expression in parentheses is still what it was, but for an
+      // assignment, which is a value there, and for the index check.
+      Operand operand = inside;
+      if (operand.form == Form::kAssignment) operand.form = Form::kValue;
+      operand.literal = ConstantType::kNone;
+      operand.logical_operator = false;
+      operand.arithmetic_on = {};
+      return operand;
+    }
+    if (Accept("{")) {
+      if (Accept("|")) return Block();
+      Elements();
+      return Literal(ConstantType::kArray);
+    }
+    if (Accept("::")) {
+      if (token_.Kind != kName && token_.Kind != kMacro) {
+        Fail();
+        return Of(Form::kValue);
+      }
+      Advance();
+      return Of(Accept("(") ? (Arguments(), Form::kCall) : Form::kVariable);
+    }
+    Fail();
+    return Of(Form::kValue);
+  }
+
+  // After ALIAS: "->" and a field, a macro or an expression list. A
+  // macro after an alias in parentheses is a complex macro.
+  Operand Alias(bool parenthesized = false) {
+    Advance();
+    aliased_ = true;
+    if (token_.Kind == kName || token_.Kind == kMacro) {
+      const bool macro = token_.Kind == kMacro;
+      Advance();
+      return Of(macro && parenthesized ? Form::kComplexMacro : Form::kVariable);
+    }
+    if (Accept("(")) {
+      do {
+        Expression(false);
+      } while (!failed_ && Accept(","));
+      Expect(")");
+      return Of(Form::kValue);
+    }
+    Fail();
+    return Of(Form::kValue);
+  }
+
+  // A subscript's indexes after its '[': none empty, none a logical, NIL,
+  // array or code block literal or a logical operator. Whether all are
+  // numbers the compiler computes.
+  bool Indexes() {
+    bool constant = true;
+    do {
+      const Operand index = Expression(false);
+      const ConstantType literal = index.literal;
+      if (index.logical_operator || literal == ConstantType::kLogical ||
+          literal == ConstantType::kNil || literal == ConstantType::kArray ||
+          literal == ConstantType::kBlock) {
+        Fail();
+      }
+      constant = constant && index.folded.Type == ConstantType::kNumber;
+    } while (!failed_ && Accept(","));
+    Expect("]");
+    return constant;
+  }
+
+  // A call's arguments after its '(': any of them may be empty or @name.
+  // Their number, an empty list none.
+  int Arguments() {
+    if (Accept(")")) return 0;
+    int count = 0;
+    do {
+      if (!token_.Is(",") && !token_.Is(")")) Expression(true);
+      ++count;
+    } while (!failed_ && Accept(","));
+    Expect(")");
+    return count;
+  }
+
+  // IIF(c, a, b) after its '(': a condition that is no other constant
+  // than a logical, and two values, either empty or @name; assignable
+  // when both are.
+  Operand Iif() {
+    const ConstantValue condition = Expression(false).folded;
+    const ConstantType type = condition.Type;
+    if (type != ConstantType::kNone && type != ConstantType::kLogical) LateFail();
+    const auto branch = [&] {
+      return token_.Is(",") || token_.Is(")") ? Of(Form::kValue) : Expression(true);
+    };
+    Expect(",");
+    const Operand a = branch();
+    Expect(",");
+    const Operand b = branch();
+    Expect(")");
+    // A constant condition leaves the branch it chooses, which counts as
+    // in parentheses.
+    if (type == ConstantType::kLogical) {
+      parenthesized_ = true;
+      return condition.Truth ? a : b;
+    }
+    const bool assignable = Assignable(a.form) && Assignable(b.form);
+    return Of(assignable ? Form::kVariable : Form::kValue);
+  }
+
+  // An array literal's elements after its '{': any may be empty or @name.
+  void Elements() {
+    if (Accept("}")) return;
+    do {
+      if (!token_.Is(",") && !token_.Is("}")) Expression(true);
+    } while (!failed_ && Accept(","));
+    Expect("}");
+  }
+
+  // A code block after "{|": names, '|', then one expression or more.
+  Operand Block() {
+    if (!Accept("|")) {
+      do {
+        if (token_.Kind != kName) {
+          Fail();
+          return Literal(ConstantType::kBlock);
+        }
+        Advance();
+      } while (Accept(","));
+      Expect("|");
+    }
+    do {
+      Expression(false);
+    } while (!failed_ && Accept(","));
+    Expect("}");
+    return Literal(ConstantType::kBlock);
+  }
+
+  XbaseLexer lexer_;
+  XbaseToken token_;
+  bool failed_ = false;
+  bool late_failed_ = false;
+  // The last Postfix() was a field of an alias, or an expression in
+  // parentheses: no reference to it.
+  bool aliased_ = false;
+  bool parenthesized_ = false;
+  int depth_ = 0;
+};
+
+char Closer(char opener) {
+  switch (opener) {
+    case '(':
+      return ')';
+    case '[':
+      return ']';
+    default:
+      return '}';
+  }
+}
+
+}  // namespace
+
+bool IsBalanced(std::string_view code) {
+  // A name is one line at most: no bracket nests deeper than that.
+  std::array<char, ShortString::kMaxLength + 1> open;
+  std::size_t depth = 0;
+  for (CodeReader reader(code); !reader.AtEnd();) {
+    const CodePiece piece = reader.Next();
+    if (piece.IsLiteral) {
+      if (!piece.IsClosed) return false;
+      continue;
+    }
+    const char c = piece.Text.front();
+    if (c == '(' || c == '[' || c == '{') {
+      if (depth == open.size()) return false;
+      open[depth++] = c;
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (depth == 0 || Closer(open[depth - 1]) != c) return false;
+      --depth;
+    }
+  }
+  return depth == 0;
+}
+
+ExpressionJudgement JudgeExpression(std::string_view code) {
+  ExpressionJudgement judgement;
+  judgement.Balanced = IsBalanced(code);
+  Judge judge(code);
+  const Form form = judge.Whole().form;
+  judgement.IsExpression = !judge.Failed();
+  // A GET takes no complex macro &(expr).
+  judgement.IsAssignable =
+      judgement.IsExpression && Assignable(form) && form != Form::kComplexMacro;
+  return judgement;
+}
+
+bool ContinuesExpression(std::string_view rest) {
+  constexpr std::string_view kOperators = "+-*/$%^";
+  if (rest.size() < 4 || rest[0] != ' ' || kOperators.find(rest[1]) == std::string_view::npos ||
+      rest[2] != ' ') {
+    return false;
+  }
+  XbaseLexer lexer(rest.substr(3));
+  const XbaseToken first = lexer.Next();
+  if (first.Kind == kString) return true;
+  return first.Kind == kName && lexer.Next().Is("(");
+}
+
+}  // namespace kaplor

@@ -1,0 +1,191 @@
+// The expression reader held against a real Clipper-compatible compiler
+// (Harbour, found as the compile test finds it; without it both tests say
+// so and are skipped): on generated field names a check reports a field
+// exactly when the compiler refuses its command, and the import either
+// keeps a command as code or writes a field the compiler reads as the same
+// expression.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "import/import_code.h"
+#include "support/expression_generator.h"
+#include "support/run_binary.h"
+#include "support/temp_dir.h"
+#include "support/toolchain.h"
+#include "translate/engine_harness.h"
+
+namespace kaplor {
+namespace {
+
+// Whether the check reported anything of a field: a diagnostic, or one of
+// the warnings after which the code does not compile.
+class FieldReports final : public DiagnosticSink {
+ public:
+  void ReportDiagnostic(DiagnosticCode, int, std::string_view) override { reported = true; }
+  void ReportWarning(WarningCode code, int, std::string_view) override {
+    if (code == WarningCode::kNotAnExpression || code == WarningCode::kNotAssignable ||
+        code == WarningCode::kUnbalancedName) {
+      reported = true;
+    }
+  }
+  bool reported = false;
+};
+
+struct Field {
+  std::string layout;   // the layout line: the marker and the name
+  std::string command;  // the command the translation wrote for it
+  bool reported = false;
+};
+
+Field Translate(const std::string& layout) {
+  testkit::Engine engine;
+  FieldReports reports;
+  engine.state.Diagnostics = &reports;
+  engine.state.MakeWarnings = true;
+  std::string code = engine.Translate({layout});
+  if (code.size() >= 2) code.resize(code.size() - 2);
+  return {layout, code, reports.reported};
+}
+
+// Which of the commands the compiler refuses: all in one file, each
+// followed by another command line, the errors told apart by their line.
+std::vector<bool> Refused(const std::string& harbour, testkit::TempDir& dir,
+                          const std::vector<std::string>& commands) {
+  std::string source;
+  for (const std::string& command : commands) source += command + "\r\n? 1\r\n";
+  dir.WriteFile("fields.prg", source);
+  const auto result = testkit::RunCommand(dir.Path(), {harbour, "-s", "-q", "-w0", "fields.prg"});
+  std::vector<bool> refused(commands.size(), false);
+  const std::string messages = result.console + result.errors;
+  for (std::size_t at = messages.find("fields.prg("); at != std::string::npos;
+       at = messages.find("fields.prg(", at + 1)) {
+    const std::size_t line = std::strtoul(messages.c_str() + at + 11, nullptr, 10);
+    if (line >= 1 && (line + 1) / 2 <= commands.size()) refused[(line + 1) / 2 - 1] = true;
+  }
+  return refused;
+}
+
+TEST(CompilerAgreement, CheckReportsAFieldExactlyWhenTheCompilerRefusesIt) {
+  std::string why;
+  const std::optional<std::string> harbour = testkit::FindHarbour(why);
+  if (!harbour) GTEST_SKIP() << why;
+
+  std::mt19937 random(22);
+  std::set<std::string> names;
+  while (names.size() < 10000) {
+    names.insert(testkit::JoinTokens(testkit::GenerateExpression(random, names.size() % 3 == 0)));
+  }
+  std::vector<Field> fields;
+  for (const std::string& name : names) {
+    fields.push_back(Translate(">" + name));
+    fields.push_back(Translate("<" + name));
+  }
+  std::vector<std::string> commands;
+  for (const Field& field : fields) commands.push_back(field.command);
+  testkit::TempDir dir;
+  const std::vector<bool> refused = Refused(*harbour, dir, commands);
+
+  int refused_count = 0;
+  int disagreements = 0;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    refused_count += refused[i] ? 1 : 0;
+    if (fields[i].reported == refused[i]) continue;
+    ++disagreements;
+    ADD_FAILURE() << fields[i].command << ": the check "
+                  << (fields[i].reported ? "reports" : "passes") << " it, the compiler "
+                  << (refused[i] ? "refuses" : "takes") << " it";
+  }
+  std::cout << fields.size() << " fields, " << refused_count << " refused by the compiler, "
+            << disagreements << " disagreements\n";
+  // The generator makes both kinds: else the test proves little.
+  EXPECT_GE(refused_count, 1000);
+  EXPECT_GE(static_cast<int>(fields.size()) - refused_count, 1000);
+}
+
+// The compiled form of one command at line 1 of a file of that name in
+// folder: what the compiler reads it as; empty when it refuses it.
+std::string Compiled(const std::string& harbour, testkit::TempDir& dir, const std::string& folder,
+                     const std::string& command) {
+  std::filesystem::create_directories(dir.Path() / folder);
+  dir.WriteFile(folder + "/screen.prg", command + "\r\n");
+  std::filesystem::remove(dir.Path() / folder / "screen.hrb");
+  testkit::RunCommand(dir.Path() / folder, {harbour, "-q", "-w0", "-gh", "screen.prg"});
+  const std::filesystem::path hrb = dir.Path() / folder / "screen.hrb";
+  return std::filesystem::exists(hrb) ? testkit::ReadFileBytes(hrb) : std::string();
+}
+
+// The command as it compares: a SAY as it is; a GET as what the compiler
+// makes of it, but for the variable's name as text (which READVAR()
+// returns), the one part that keeps the blanks of the code.
+std::string Comparable(const std::string& command) {
+  const std::size_t get = command.find(" GET ");
+  if (get == std::string::npos) return command;
+  return "SetPos( 1, 2 ) ; AAdd( GetList, _GET_( " + command.substr(get + 5) + ", \"X\",,, ) )";
+}
+
+TEST(CompilerAgreement, TheImportKeepsEveryExpressionOrTheCommand) {
+  std::string why;
+  const std::optional<std::string> harbour = testkit::FindHarbour(why);
+  if (!harbour) GTEST_SKIP() << why;
+
+  std::mt19937 random(2222);
+  testkit::TempDir dir;
+  int kept = 0;
+  int fields = 0;
+  int compiled = 0;
+  int macro_blocks = 0;
+  for (int i = 0; i < 400; ++i) {
+    const std::string verb = i % 2 == 0 ? " SAY " : " GET ";
+    // Every fifth a pattern whose blanks matter, the others generated.
+    static const char* const kHazards[] = {
+        "nb - -dd", "&cf .AND. lok", "a + +b",     "a - - b", "&m. .OR. x", "x1 - --a",
+        "a++ + b",  "a + ++b",       "&m .AND. b", "a -  -5", "a - -.5",    "a .AND. .T.",
+    };
+    const std::string expression =
+        i % 5 == 0 ? std::string(kHazards[(i / 5) % std::size(kHazards)])
+                   : testkit::JoinWithBlanks(testkit::GenerateExpression(random, false), random);
+    const std::string code = "@ 1,2" + verb + expression;
+    ImportInput input;
+    input.Lines = {code};
+    StringSink layout;
+    class Ignored final : public ImportProblemSink {
+      void ReportImportProblem(ImportProblem, std::int64_t, int) override {}
+    } problems;
+    ImportScreenCode(input, layout, problems);
+    testkit::Engine engine;
+    std::string back = engine.TranslateBytes(layout.Text());
+    if (back.find(code + "\r\n") != std::string::npos) {
+      ++kept;
+      continue;
+    }
+    ++fields;
+    const std::size_t at = back.find("@ ");
+    ASSERT_NE(at, std::string::npos) << code << "\n" << back;
+    back = back.substr(at, back.find("\r\n", at) - at);
+    // A code block that holds a macro the compiler keeps as its text, to
+    // compile at run time, blanks and all: there they make no difference.
+    if (expression.find('|') != std::string::npos && expression.find('&') != std::string::npos) {
+      ++macro_blocks;
+      continue;
+    }
+    const std::string original = Compiled(*harbour, dir, "original", Comparable(code));
+    compiled += original.empty() ? 0 : 1;
+    EXPECT_EQ(Compiled(*harbour, dir, "imported", Comparable(back)), original)
+        << code << " was imported as " << back;
+  }
+  std::cout << kept + fields << " commands: " << kept << " kept as code, " << fields
+            << " imported as fields (" << macro_blocks
+            << " with a code block and a macro, not compared), " << compiled
+            << " of them code that compiles\n";
+  EXPECT_GE(compiled, 100);
+}
+
+}  // namespace
+}  // namespace kaplor
