@@ -62,7 +62,9 @@ double NumberValue(std::string_view token) {
 }
 
 std::optional<ConstantValue> FoldBinary(std::string_view op, const ConstantValue& left,
-                                        const ConstantValue& right) {
+                                        const ConstantValue& right,
+                                        std::forward_list<std::string>& storage) {
+  if (left.Type == kNone || right.Type == kNone) return std::nullopt;
   if (left.Type == kNumber && right.Type == kNumber) {
     const double a = left.Number;
     const double b = right.Number;
@@ -83,11 +85,13 @@ std::optional<ConstantValue> FoldBinary(std::string_view op, const ConstantValue
     if (op == "+") {
       ConstantValue joined;
       joined.Type = kString;
-      joined.Text = left.Text + right.Text;
+      storage.emplace_front(left.Text);
+      storage.front() += right.Text;
+      joined.Text = storage.front();
       return joined;
     }
     if (op == "==") return Logical(left.Text == right.Text);
-    if (op == "$") return Logical(right.Text.find(left.Text) != std::string::npos);
+    if (op == "$") return Logical(right.Text.find(left.Text) != std::string_view::npos);
     return std::nullopt;
   }
   // Against NIL any constant is known equal or not.

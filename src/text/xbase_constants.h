@@ -8,6 +8,7 @@
 #ifndef KAPLOR_TEXT_XBASE_CONSTANTS_H
 #define KAPLOR_TEXT_XBASE_CONSTANTS_H
 
+#include <forward_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,9 @@ enum class ConstantType { kNone, kNumber, kString, kLogical, kNil, kArray, kBloc
 struct ConstantValue {
   ConstantType Type = ConstantType::kNone;
   double Number = 0;
-  std::string Text;    // of a string, without its delimiters
+  // Of a string, without its delimiters; in the code, or in the storage
+  // given to FoldBinary.
+  std::string_view Text;
   bool Truth = false;  // of a logical
 };
 
@@ -27,8 +30,10 @@ struct ConstantValue {
 double NumberValue(std::string_view token);
 
 // left op right where the compiler computes it; nothing where it does not.
+// Strings joined are kept in storage.
 std::optional<ConstantValue> FoldBinary(std::string_view op, const ConstantValue& left,
-                                        const ConstantValue& right);
+                                        const ConstantValue& right,
+                                        std::forward_list<std::string>& storage);
 
 }  // namespace kaplor
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <forward_list>
+#include <string>
 
 #include "text/char_class.h"
 #include "text/short_string.h"
@@ -44,8 +46,6 @@ bool Assignable(Form form) {
   return form == Form::kVariable || form == Form::kAssignment || form == Form::kComplexMacro;
 }
 
-constexpr std::array<std::string_view, 17> kBinaryOperators = {
-    "+", "-", "*", "/", "%", "^", "**", "$", "=", "==", "!=", "<>", "#", "<", ">", "<=", ">="};
 constexpr std::array<std::string_view, 7> kArithmetic = {"+", "-", "*", "/", "%", "^", "**"};
 constexpr std::array<std::string_view, 8> kAssignments = {
     ":=", "+=", "-=", "*=", "/=", "%=", "^=", "**="};
@@ -53,14 +53,47 @@ constexpr std::array<std::string_view, 8> kAssignments = {
 bool IsOneOf(const XbaseToken& token, const auto& list) {
   if (token.Kind != kPunctuation) return false;
   for (const std::string_view p : list) {
-    if (token.Text == p) return true;
+    if (token.Is(p)) return true;
   }
   return false;
 }
 bool IsLogicalOperator(const XbaseToken& token) { return token.Is(".AND.") || token.Is(".OR."); }
-bool IsBinary(const XbaseToken& token) {
-  return IsOneOf(token, kBinaryOperators) || IsLogicalOperator(token);
+// How tightly token binds as a binary operator, loosest first: .OR.,
+// .AND., (.NOT.,) the comparisons and '$', + and -, * / %, ^ and **; 0 for
+// any other token. By its first character: every token asks it.
+constexpr int kNotBinding = 3;
+int Binding(const XbaseToken& token) {
+  if (token.Kind != kPunctuation) return 0;
+  const std::string_view text = token.Text;
+  const bool alone = text.size() == 1;
+  switch (text.front()) {
+    case '.':
+      return token.Is(".OR.") ? 1 : token.Is(".AND.") ? 2 : 0;
+    case '=':
+      return 4;
+    case '#':
+    case '$':
+      return alone ? 4 : 0;
+    case '<':
+    case '>':
+      return alone || text[1] == '=' || text[1] == '>' ? 4 : 0;
+    case '!':
+      return token.Is("!=") ? 4 : 0;
+    case '+':
+    case '-':
+      return alone ? 5 : 0;
+    case '/':
+    case '%':
+      return alone ? 6 : 0;
+    case '*':
+      return alone ? 6 : token.Is("**") ? 7 : 0;
+    case '^':
+      return alone ? 7 : 0;
+    default:
+      return 0;
+  }
 }
+
 bool IsAssignment(const XbaseToken& token) { return IsOneOf(token, kAssignments); }
 
 // Names are the same in any case.
@@ -132,7 +165,11 @@ class Judge {
  private:
   static constexpr int kMaxDepth = 200;
 
-  void Advance() { token_ = lexer_.Next(); }
+  // The binding of a binary operator is worked out once for each token.
+  void Advance() {
+    token_ = lexer_.Next();
+    binding_ = Binding(token_);
+  }
   void Fail() {
     failed_ = true;
     token_ = {kError, {}};
@@ -172,27 +209,18 @@ class Judge {
     return operand;
   }
 
-  // Binding, loosest first: .OR., .AND., .NOT., the comparisons, + and -,
-  // * / %, then ^ and **.
+  // The loosest binding of a binary operator.
   static constexpr int kLowest = 1;
-  static constexpr int kNot = 3;
-  static int Precedence(const XbaseToken& token) {
-    if (token.Is(".OR.")) return 1;
-    if (token.Is(".AND.")) return 2;
-    if (token.Is("+") || token.Is("-")) return 5;
-    if (token.Is("*") || token.Is("/") || token.Is("%")) return 6;
-    if (token.Is("^") || token.Is("**")) return 7;
-    return 4;
-  }
 
   // Operands joined by binary operators that bind at least as tightly as
   // least; the first operand may be assigned to when may_assign.
   Operand Binary(int least, bool may_assign) {
     Operand left = Unary(may_assign);
-    while (!failed_ && IsBinary(token_) && Precedence(token_) >= least) {
+    while (!failed_ && binding_ != 0 && binding_ >= least) {
       const XbaseToken op = token_;
+      const int binding = binding_;
       Advance();
-      const Operand right = Binary(Precedence(op) + 1, false);
+      const Operand right = Binary(binding + 1, false);
       left = Combine(op, left, right);
     }
     return left;
@@ -201,7 +229,7 @@ class Judge {
   // What the compiler makes of left op right: numbers with numbers and
   // strings joined are computed, and a logical constant that decides
   // nothing drops out (.F. .OR. x is x), after the check of an index.
-  static Operand Combine(const XbaseToken& op, const Operand& left, const Operand& right) {
+  Operand Combine(const XbaseToken& op, const Operand& left, const Operand& right) {
     Operand result = Of(Form::kValue);
     if (IsLogicalOperator(op)) {
       // .F. .OR. x and .T. .AND. x are x; .T. .OR. x and .F. .AND. x
@@ -225,7 +253,7 @@ class Judge {
       return result;
     }
     if (const std::optional<ConstantValue> folded =
-            FoldBinary(op.Text, left.folded, right.folded)) {
+            FoldBinary(op.Text, left.folded, right.folded, strings_)) {
       result.folded = *folded;
     }
     if (IsOneOf(op, kArithmetic)) result.arithmetic_on = left.name;
@@ -250,7 +278,7 @@ class Judge {
     }
     if (Accept("!") || Accept(".NOT.")) {
       // It takes the comparisons and what binds tighter.
-      const Operand inner = Binary(kNot + 1, true);
+      const Operand inner = Binary(kNotBinding + 1, true);
       Operand operand = Of(Form::kValue);
       operand.logical_operator = true;
       if (inner.folded.Type == ConstantType::kLogical) {
@@ -339,7 +367,7 @@ class Judge {
       case kString: {
         Advance();
         Operand operand = Literal(ConstantType::kString);
-        operand.folded.Text = std::string(token.Text.substr(1, token.Text.size() - 2));
+        operand.folded.Text = token.Text.substr(1, token.Text.size() - 2);
         return operand;
       }
       case kLogical: {
@@ -535,8 +563,11 @@ class Judge {
 
   XbaseLexer lexer_;
   XbaseToken token_;
+  int binding_ = 0;
   bool failed_ = false;
   bool late_failed_ = false;
+  // The strings the compiler joins as it compiles.
+  std::forward_list<std::string> strings_;
   // The last Postfix() was a field of an alias, or an expression in
   // parentheses: no reference to it.
   bool aliased_ = false;

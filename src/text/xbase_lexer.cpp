@@ -1,7 +1,5 @@
 #include "text/xbase_lexer.h"
 
-#include <array>
-
 #include "text/char_class.h"
 
 namespace kaplor {
@@ -19,12 +17,48 @@ bool BeginsWithWord(std::string_view text, std::string_view word) {
   return true;
 }
 
-// The operators and brackets, longest first where one begins another.
-constexpr std::array<std::string_view, 40> kOperatorTokens = {
-    "**=", ".AND.", ".OR.", ".NOT.", "**", ":=", "::", "->", "++", "+=", "--", "-=", "*=", "/=",
-    "%=",  "^=",    "==",   "!=",    "<>", "<=", ">=", "+",  "-",  "*",  "/",  "%",  "^",  "$",
-    "=",   "!",     "#",    "<",     ">",  ":",  "@",  "(",  ")",  "[",  "]",  ",",
-};
+// The length of the operator, bracket, ',' or '|' that text begins with,
+// longest first where one begins another ("**=", "**", '*'); 0 for none.
+// The dot operators (".AND.", ".OR.", ".NOT.") the caller finds.
+std::size_t PunctuationLength(std::string_view text) {
+  const char c = text.front();
+  const char next = text.size() > 1 ? text[1] : '\0';
+  switch (c) {
+    case '*':
+      if (next == '*') return text.size() > 2 && text[2] == '=' ? 3 : 2;
+      return next == '=' ? 2 : 1;
+    case ':':
+      return next == '=' || next == ':' ? 2 : 1;
+    case '-':
+      return next == '>' || next == '-' || next == '=' ? 2 : 1;
+    case '+':
+      return next == '+' || next == '=' ? 2 : 1;
+    case '/':
+    case '%':
+    case '^':
+    case '=':
+    case '!':
+      return next == '=' ? 2 : 1;
+    case '<':
+      return next == '>' || next == '=' ? 2 : 1;
+    case '>':
+      return next == '=' ? 2 : 1;
+    case '#':
+    case '$':
+    case '@':
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case ',':
+    case '{':
+    case '}':
+    case '|':
+      return 1;
+    default:
+      return 0;
+  }
+}
 
 // Where the macro that text holds at its '&' at ends: "&name", "&name."
 // and text joined to it ("&name.suffix"), and more of them, or a name,
@@ -45,7 +79,7 @@ std::size_t MacroEnd(std::string_view text, std::size_t at) {
 }  // namespace
 
 XbaseToken XbaseLexer::Take(XbaseTokenKind kind, std::size_t length) {
-  XbaseToken token{kind, code_.substr(reader_.Position(), length)};
+  XbaseToken token{kind, std::string_view(code_.data() + reader_.Position(), length)};
   using enum XbaseTokenKind;
   // A '[' after a value opens a subscript, also after "&name." and ".T.".
   const bool value =
@@ -65,7 +99,7 @@ bool XbaseLexer::SkipSpace() {
     const char c = code_[at];
     if (c == ' ' || c == '\t') {
       reader_.Skip(1);
-    } else if (code_.substr(at, 2) == "/*") {
+    } else if (c == '/' && at + 1 < code_.size() && code_[at + 1] == '*') {
       const std::size_t end = code_.find("*/", at + 2);
       if (end == std::string_view::npos) return false;
       reader_.SkipBlank(end + 2 - at);
@@ -83,9 +117,10 @@ XbaseToken XbaseLexer::Next() {
     return {kError, code_.substr(reader_.Position())};
   }
   const std::size_t at = reader_.Position();
-  if (at == code_.size() || code_.substr(at, 2) == "//") return {};
-  const std::string_view rest = code_.substr(at);
+  if (at == code_.size()) return {};
+  const std::string_view rest(code_.data() + at, code_.size() - at);
   const char c = rest.front();
+  if (c == '/' && rest.size() > 1 && rest[1] == '/') return {};
   const auto error = [&](std::size_t length) {
     failed_ = true;
     return Take(kError, length);
@@ -129,14 +164,16 @@ XbaseToken XbaseLexer::Next() {
     if (rest.size() < 2 || !IsIdentifierStart(rest[1])) return error(1);
     return Take(kMacro, MacroEnd(rest, 0));
   }
-  for (const std::string_view punctuation : kOperatorTokens) {
-    if (!BeginsWithWord(rest, punctuation)) continue;
-    // Spelled as the list does: ".and." is ".AND.".
-    XbaseToken token = Take(kPunctuation, punctuation.size());
-    token.Text = punctuation;
-    return token;
+  if (c == '.') {
+    // Spelled as here: ".and." is ".AND.".
+    for (const std::string_view word : {".AND.", ".OR.", ".NOT."}) {
+      if (!BeginsWithWord(rest, word)) continue;
+      XbaseToken token = Take(kPunctuation, word.size());
+      token.Text = word;
+      return token;
+    }
   }
-  if (c == '{' || c == '}' || c == '|') return Take(kPunctuation, 1);
+  if (const std::size_t length = PunctuationLength(rest)) return Take(kPunctuation, length);
   return error(1);
 }
 

@@ -35,8 +35,13 @@ enum class XbaseTokenKind {
 struct XbaseToken {
   XbaseTokenKind Kind = XbaseTokenKind::kEnd;
   std::string_view Text;
+  // Compared by hand: the judge asks it of every token many times.
   bool Is(std::string_view punctuation) const {
-    return Kind == XbaseTokenKind::kPunctuation && Text == punctuation;
+    if (Kind != XbaseTokenKind::kPunctuation || Text.size() != punctuation.size()) return false;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+      if (Text[i] != punctuation[i]) return false;
+    }
+    return true;
   }
 };
 
