@@ -312,5 +312,20 @@ TEST(IsBalanced, QuotesAndBracketsPair) {
   }
 }
 
+TEST(ContinuesExpression, AnOperatorAndAStringOrACallAfterOneBlank) {
+  struct Case {
+    const char* rest;
+    bool continues;
+  } cases[] = {
+      {" + \" \" + clast", true}, {" - f(x)", true},      {" $ 'abc'", true},   {" ^ [x]", true},
+      {" % p.a.", false},         {" - Customer", false}, {"  + \"x\"", false}, {" +\"x\"", false},
+      {" = \"x\"", false},        {" + ", false},         {"", false},          {" * f (x)", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rest);
+    EXPECT_EQ(ContinuesExpression(c.rest), c.continues);
+  }
+}
+
 }  // namespace
 }  // namespace kaplor

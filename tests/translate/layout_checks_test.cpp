@@ -93,6 +93,21 @@ TEST(LayoutCheck, WarningsWithTheirColumns) {
        {"\t<x!\"99", "< y", "!a 9", "!a 8", "/*<", "  !q: <z!q"},
        {"1:12: diagnostic 0: \"99", "2:1: diagnostic 3: < y", "4:1: diagnostic 2: !a",
         "5:1: diagnostic 5: /*<", "6:9: diagnostic 1: !q"}},
+      // Each judgement of a name, as the compiler makes it.
+      {"not an expression",
+       {"Orders over >nfree, ship free.", "Total: >ntotal.", "Discounts >5% need; >=10% too",
+        "\xb3 Bin: >clocat\xb3"},
+       {"1:13: warning 7: nfree,", "2:8: warning 7: ntotal.", "3:11: warning 7: 5%",
+        "3:21: warning 7: =10%", "4:8: warning 7: clocat\xb3"}},
+      {"a marker for a name", {"<< MAIN MENU >>"}, {"1:1: warning 7: <", "1:14: warning 7: >"}},
+      {"GETs the compiler refuses",
+       {"<nil <&(cvar) <x+1"},
+       {"1:1: warning 1: nil", "1:6: warning 1: &(cvar)", "1:15: warning 1: x+1"}},
+      {"GETs it takes", {"<(calias)->name <::name <NILS <a->b[1]:c"}, {}},
+      {"an expression a blank ended",
+       {"  Customer: >trim(cfirst) + \" \" + clast", ">a - f(x)", ">nrate % p.a.",
+        ">cname - Customer", ">a  + \"x\"", ">a!\"9\" + \"x\""},
+       {"1:13: warning 8: trim(cfirst)", "2:1: warning 8: a"}},
       // In the order found; the report sorts by column. A name cut short
       // is not also called unassignable.
       {"found order", {"<f(!\"99"}, {"1:5: diagnostic 0: \"99", "1:1: warning 2: f("}},
@@ -116,9 +131,12 @@ TEST(LayoutCheck, APlainRunReportsWhatDoesNotCompileAndTheUtf8Hint) {
     std::vector<std::string> lines;
     std::vector<std::string> reports;
   } cases[] = {
-      {"GET of a call, a name cut short",
-       {"Due: <date()", ">str(n,5)+\" kg\""},
-       {"1:6: warning 1: date()", "2:1: warning 2: str(n,5)+\""}},
+      {"GET of a call, a name cut short, no expression",
+       {"Due: <date()", ">str(n,5)+\" kg\"", "<nil >5%"},
+       {"1:6: warning 1: date()", "2:1: warning 2: str(n,5)+\"", "3:1: warning 1: nil",
+        "3:6: warning 7: 5%"}},
+      // The field a blank ended compiles: only a check reports it.
+      {"a blank ended the field", {">trim(cfirst) + \" \" + clast"}, {}},
       // What compiles anyway only a check reports.
       {"off the screen, runs into text, comment",
        {std::string(96, ' ') + "<x", "!a 999.99", "<n!a Kg", "/*#", "# note"},
