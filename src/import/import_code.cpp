@@ -6,6 +6,7 @@
 #include "import/layout_placer.h"
 #include "import/layout_writer.h"
 #include "import/screen_command.h"
+#include "translate/layout_language.h"
 #include "translate/header.h"
 
 namespace kaplor {
@@ -25,6 +26,17 @@ class CollectedProblems final : public ImportProblemSink {
   std::vector<Problem> problems;
 };
 
+// The 1-based column of the '@' a command line begins with, after blanks
+// and tabs, as a layout's reader expands the tabs.
+int AtColumn(std::string_view line) {
+  int column = 0;
+  for (const char c : line) {
+    if (c == '@') break;
+    column = c == '\t' ? (column / kTabWidth + 1) * kTabWidth : column + 1;
+  }
+  return column + 1;
+}
+
 bool Ends(std::string_view text, char c) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return !text.empty() && text.back() == c;
@@ -43,9 +55,7 @@ std::vector<CodeCommand> ReadCommands(const ImportInput& input) {
     ++i;
     const std::string& first = command.Physical.front();
     if (BeginsWithAt(first)) {
-      const std::size_t at = first.find('@');
-      command.Column =
-          static_cast<int>(ColumnsOf(std::string_view(first).substr(0, at), input.Columns)) + 1;
+      command.Column = AtColumn(first);
       std::string logical = first;
       while (Ends(logical, ';') && i < lines.size()) {
         logical.erase(logical.rfind(';'));
@@ -104,13 +114,14 @@ bool IsHeaderLine(std::string_view line) {
 void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink& problems) {
   const std::vector<CodeCommand> commands = ReadCommands(input);
   // A command character that no free punctuation can take makes the
-  // commands that need it fall back, which can change what is free: a few
-  // rounds settle it.
+  // commands that need it fall back, which can change what is free: rounds
+  // until nothing changes. The characters that cannot change only grow,
+  // so that comes after 256 rounds at most.
   std::array<bool, 256> unchangeable{};
   PlacerState state;
   CollectedProblems collected;
   CommandCharChoice choice;
-  for (int round = 0; round < 4; ++round) {
+  for (;;) {
     state = PlacerState();
     state.Columns = input.Columns;
     state.Unchangeable = unchangeable;
@@ -135,10 +146,8 @@ void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink
       }
     }
   }
-  if (input.EndedBeforeTheEnd) {
-    collected.ReportImportProblem(
-        ImportProblem::kCtrlZBeforeEnd,
-        std::max<std::int64_t>(1, static_cast<std::int64_t>(input.Lines.size())), 1);
+  if (input.CtrlZLine > 0) {
+    collected.ReportImportProblem(ImportProblem::kCtrlZBeforeEnd, input.CtrlZLine, 1);
   }
   WriteLayout(state, choice, out, input.LineEnd);
   std::stable_sort(collected.problems.begin(), collected.problems.end(),

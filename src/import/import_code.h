@@ -5,6 +5,7 @@
 #ifndef KAPLOR_IMPORT_IMPORT_CODE_H
 #define KAPLOR_IMPORT_IMPORT_CODE_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ namespace kaplor {
 struct ImportInput {
   // The code's physical lines, whole, without their line breaks.
   std::vector<std::string> Lines;
-  // A Ctrl-Z ended the code with more after it.
-  bool EndedBeforeTheEnd = false;
+  // The line a Ctrl-Z stands on that ended the code with more than line
+  // ends after it; 0 for none.
+  std::int64_t CtrlZLine = 0;
   ColumnRule Columns = ColumnRule::kBytes;
   // How the layout's lines end: as the code's first line did.
   std::string_view LineEnd = kLineEnd;

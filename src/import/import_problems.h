@@ -30,6 +30,7 @@ enum class ImportProblem : int {
   kNoFreeCommandChar,
   kRowTooFar,
   kExpressionNeedsBlanks,
+  kTrailingComment,
   // Other lines.
   kTabInLiteral,
   kCopiedLineTooLong,

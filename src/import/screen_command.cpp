@@ -167,6 +167,16 @@ bool ReadKaplorForm(std::string_view code, std::int64_t col, ScreenCommand& comm
 
 }  // namespace
 
+bool HoldsComment(std::string_view code) {
+  for (CodeReader reader(code); !reader.AtEnd();) {
+    const std::size_t at = reader.Position();
+    if (reader.Next().IsLiteral || at + 1 >= code.size()) continue;
+    const std::string_view two = code.substr(at, 2);
+    if (two == "//" || two == "&&") return true;
+  }
+  return false;
+}
+
 bool BeginsWithAt(std::string_view code) {
   SkipBlanks(code);
   return !code.empty() && code.front() == '@';
@@ -191,6 +201,8 @@ ScreenCommand ReadScreenCommand(std::string_view code, ColumnRule rule) {
     return Fails(command, ImportProblem::kRowOrColumnNotANumber);
   }
 
+  // A comment would join the field in the layout.
+  if (HoldsComment(code)) return Fails(command, ImportProblem::kTrailingComment);
   if (ReadKaplorForm(code, col, command)) return command;
   const std::optional<std::vector<Clause>> clauses = SplitClauses(code);
   if (!clauses || (clauses->front().Keyword != "SAY" && clauses->front().Keyword != "GET")) {

@@ -39,6 +39,9 @@ struct ScreenCommand {
 
 ScreenCommand ReadScreenCommand(std::string_view code, ColumnRule rule);
 
+// Whether code holds a comment ("//" or "&&" outside its literals).
+bool HoldsComment(std::string_view code);
+
 // Whether code starts with '@', after blanks.
 bool BeginsWithAt(std::string_view code);
 

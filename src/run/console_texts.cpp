@@ -55,6 +55,7 @@ constexpr std::string_view kImportMessages[] = {
     "kept as code: no punctuation is free for the command character it needs",
     "kept as code: its row lies beyond what a layout holds",
     "kept as code: its field's expression needs its blanks",
+    "kept as code: it ends in a comment",
     "a TAB inside a literal becomes blanks in the layout",
     "the line is longer than 255 characters: the layout cuts it",
     "no punctuation is free to end this embedded command: it is cut at its ']'",

@@ -16,7 +16,8 @@ constexpr char kCtrlZ = 26;
 void LineReader::Restart() {
   error_ = 0;
   at_end_ = false;
-  bytes_after_end_ = false;
+  ended_at_ctrl_z_ = false;
+  ctrl_z_started_line_ = false;
   lost_ = false;
   next_ = filled_ = 0;
 }
@@ -67,7 +68,7 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
   if (c < 0) return error_ != 0 ? ReadResult::kFailed : ReadResult::kEnd;
   if (c == kCtrlZ) {
     ++next_;
-    StopAtCtrlZ();
+    StopAtCtrlZ(true);
     return ReadResult::kEnd;
   }
   for (;;) {
@@ -92,7 +93,7 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
     ++next_;
     ended_in_lf_ = end == '\n';
     if (end == kCtrlZ) {
-      StopAtCtrlZ();
+      StopAtCtrlZ(false);
     } else if (end == '\r') {
       c = Peek();
       if (c < 0 && error_ != 0) return ReadResult::kFailed;
@@ -102,10 +103,18 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
   }
 }
 
-void LineReader::StopAtCtrlZ() {
+void LineReader::StopAtCtrlZ(bool started_line) {
   at_end_ = true;
-  // Bytes after it are never read: a reader that must say so can.
-  bytes_after_end_ = Peek() >= 0;
+  ended_at_ctrl_z_ = true;
+  ctrl_z_started_line_ = started_line;
+}
+
+bool LineReader::TextAfterCtrlZ() {
+  if (!ended_at_ctrl_z_) return false;
+  for (int c; (c = Peek()) >= 0; ++next_) {
+    if (c != '\r' && c != '\n' && c != kCtrlZ) return true;
+  }
+  return false;
 }
 
 ReadResult LineReader::ReadLine(ShortString& line) {

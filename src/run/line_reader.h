@@ -39,8 +39,13 @@ class LineReader {
   bool LineHoldsTab() const { return tab_; }
   // Whether the last line read ended in an LF alone.
   bool LineEndedInLf() const { return ended_in_lf_; }
-  // After the end: a Ctrl-Z ended the input with bytes after it.
-  bool BytesAfterEnd() const { return bytes_after_end_; }
+  // After the end: whether a Ctrl-Z ended the input, and whether it stood
+  // at the start of a line (else on the last line read).
+  bool EndedAtCtrlZ() const { return ended_at_ctrl_z_; }
+  bool CtrlZStartedLine() const { return ctrl_z_started_line_; }
+  // After a Ctrl-Z: whether anything but line ends and more Ctrl-Z bytes
+  // follows it, read to the end to know.
+  bool TextAfterCtrlZ();
 
  protected:
   // Up to size bytes into buffer: the count, 0 at the end, -1 on an error
@@ -56,7 +61,7 @@ class LineReader {
   int Peek();
   template <typename Line, typename Keep>
   ReadResult ReadInto(Line& line, Keep keep);
-  void StopAtCtrlZ();
+  void StopAtCtrlZ(bool started_line);
   bool Fill();
 
   bool at_end_ = false;
@@ -65,7 +70,8 @@ class LineReader {
   bool ended_in_lf_ = false;
   // Line breaks, Ctrl-Z, and the tab that the line is noted for.
   const ByteFinder breaks_{'\r', '\n', '\x1a', '\t'};
-  bool bytes_after_end_ = false;
+  bool ended_at_ctrl_z_ = false;
+  bool ctrl_z_started_line_ = false;
   int next_ = 0;
   int filled_ = 0;
   char buffer_[kBufferSize];

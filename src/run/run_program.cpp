@@ -97,7 +97,10 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
     if (code.Lines.empty() && input.LineEndedInLf()) code.LineEnd = "\n";
     code.Lines.push_back(line);
   }
-  code.EndedBeforeTheEnd = input.BytesAfterEnd();
+  if (input.TextAfterCtrlZ()) {
+    code.CtrlZLine = static_cast<std::int64_t>(code.Lines.size()) +
+                     (input.CtrlZStartedLine() || code.Lines.empty() ? 1 : 0);
+  }
   ImportReport report(run);
   ImportScreenCode(code, output, report);
   if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;

@@ -1,4 +1,5 @@
-// What the layout language fixes: its command characters and its symbols.
+// What the layout language fixes: its command characters, its symbols and
+// its tab stops.
 // The translation reads layouts by them and the import writes layouts by
 // them.
 #ifndef KAPLOR_TRANSLATE_LAYOUT_LANGUAGE_H
@@ -28,6 +29,9 @@ inline constexpr std::array<char, kCommandRoles> kDefaultCommandChars = {'*', '[
 inline constexpr int kLetterSymbols = 26;
 inline constexpr int kSymbolCount = kLetterSymbols + 1;
 inline constexpr char kBlankSymbolName = '@';
+
+// Tab stops of a layout, as every DOS editor draws them.
+inline constexpr int kTabWidth = 8;
 
 }  // namespace kaplor
 

@@ -10,9 +10,6 @@
 
 namespace kaplor {
 
-// Tab stops of a layout, as every DOS editor draws them.
-inline constexpr int kTabWidth = 8;
-
 // raw is a line as read (at most 255 characters, without its line break),
 // which may be Line itself; lost_when_read: the reader dropped text of it
 // at that limit; may_hold_tab false: the reader saw no tab in it.

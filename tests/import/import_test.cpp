@@ -146,6 +146,95 @@ TEST(ImportCode, LiteralsInCopiedLinesAndCommands) {
   }
 }
 
+std::vector<std::pair<ImportProblem, std::int64_t>> ProblemsOf(
+    const std::vector<std::string>& lines, std::int64_t ctrl_z_line = 0) {
+  ImportInput input;
+  input.Lines = lines;
+  input.CtrlZLine = ctrl_z_line;
+  StringSink layout;
+  ProblemList problems;
+  ImportScreenCode(input, layout, problems);
+  return problems.problems;
+}
+
+// Every problem the import reports, each from the smallest code that
+// raises it, with the line it names.
+TEST(ImportCode, EveryProblem) {
+  // Text that takes every character a command character could move to.
+  const std::string all_free = "@ 0,5 SAY \"{}|~^#$%&=?;:@`\\+-,.()\"";
+  std::vector<std::string> symbols;
+  for (int row = 0; row < 28; ++row) {
+    const std::string r = std::to_string(row);
+    symbols.push_back("@ " + r + ",1 GET a PICTURE \"9" + r + "\"");
+    symbols.push_back("@ " + r + ",4 SAY \"z\"");
+  }
+  struct Case {
+    ImportProblem problem;
+    std::vector<std::string> lines;
+    std::int64_t line;
+  } cases[] = {
+      {ImportProblem::kNotSayOrGet, {"@ 1,1 TO 5,5"}, 1},
+      {ImportProblem::kRowOrColumnNotANumber, {"@ x,1 SAY \"a\""}, 1},
+      {ImportProblem::kOtherClause, {"@ 1,1 SAY \"a\" COLOR \"W/N\""}, 1},
+      {ImportProblem::kRowClosed, {"@ 2,1 SAY \"a\"", "x := 1", "@ 1,1 SAY \"b\""}, 3},
+      {ImportProblem::kFieldAtColumnZero, {"@ 1,0 GET x"}, 1},
+      {ImportProblem::kCellsTaken, {"@ 1,1 SAY \"abc\"", "@ 1,2 SAY \"x\""}, 2},
+      {ImportProblem::kGetOutOfOrder, {"@ 2,1 GET a", "@ 1,1 GET b"}, 2},
+      {ImportProblem::kNameHoldsWhiteSpace, {"@ 1,1 SAY f(\"a b\")"}, 1},
+      {ImportProblem::kPictureHoldsQuote, {"@ 1,1 GET x PICTURE '\"'"}, 1},
+      {ImportProblem::kTextHoldsNulOrTab, {"@ 1,1 SAY \"a\tb\""}, 1},
+      {ImportProblem::kTextBeginsWithStar, {"@ 1,0 SAY \"*a\""}, 1},
+      {ImportProblem::kSayExpressionThenGet, {"@ 1,1 SAY x GET y"}, 1},
+      {ImportProblem::kTooManySymbols, symbols, 55},
+      {ImportProblem::kLineTooLong, {"@ 1,0 SAY \"" + std::string(256, 'x') + "\""}, 1},
+      {ImportProblem::kTextEmpty, {"@ 1,1 SAY \"  \""}, 1},
+      {ImportProblem::kNoFreeCommandChar, {all_free, "@ 1,5 SAY \"a<b\""}, 2},
+      {ImportProblem::kRowTooFar, {"@ 100000,1 SAY \"a\""}, 1},
+      {ImportProblem::kExpressionNeedsBlanks, {"@ 1,1 SAY a - -b"}, 1},
+      {ImportProblem::kTrailingComment, {"@ 1,1 SAY x // the \"city\""}, 1},
+      {ImportProblem::kTabInLiteral, {"x := \"a\tb\""}, 1},
+      {ImportProblem::kCopiedLineTooLong, {"x := " + std::string(251, '1')}, 1},
+      {ImportProblem::kEmbeddedCloseChar, {all_free, "x := a[1]"}, 2},
+  };
+  static_assert(std::size(cases) + 2 == kImportProblems, "a case for each problem");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.problem));
+    const auto problems = ProblemsOf(c.lines);
+    EXPECT_NE(std::find(problems.begin(), problems.end(), std::make_pair(c.problem, c.line)),
+              problems.end())
+        << ::testing::PrintToString(problems);
+  }
+  // A Ctrl-Z before the end is named on the line it stands on, which the
+  // reader tells.
+  EXPECT_EQ(
+      ProblemsOf({"@ 1,1 SAY \"a\""}, 2),
+      (std::vector<std::pair<ImportProblem, std::int64_t>>{{ImportProblem::kCtrlZBeforeEnd, 2}}));
+}
+
+// Each round of the choice of command characters can make more commands
+// fall back, and so free or take characters: it runs until it settles.
+TEST(ImportCode, CommandCharactersSettleHoweverManyRoundsItTakes) {
+  const std::string code =
+      "@ 0,5 SAY \"{}|~^#$%&=?:`\\-.()\"\r\n"
+      "@ 10,0 SAY \"[a\"\r\n"
+      "@ 11,0 SAY;\r\n"
+      "\"!b\"\r\n"
+      "@ 12,5 SAY \"c\" + \"<\"\r\n"
+      "@ 13,5 SAY \"d>\"\r\n"
+      "@ 14,0 SAY \"/e\"\r\n";
+  ImportInput input;
+  MemoryInput reader(code);
+  for (std::string line; reader.ReadWholeLine(line) == ReadResult::kLine;)
+    input.Lines.push_back(line);
+  StringSink layout;
+  ProblemList problems;
+  ImportScreenCode(input, layout, problems);
+  const Screen before = Draw(code);
+  const Screen after = Draw(Translate(layout.Text()));
+  EXPECT_EQ(after.Cells, before.Cells) << layout.Text();
+  EXPECT_EQ(after.Kept, before.Kept) << layout.Text();
+}
+
 TEST(ImportRun, OnlyCreates) {
   struct Case {
     std::vector<std::string> arguments;
@@ -207,6 +296,33 @@ TEST(ImportRun, WritesTheLayoutAndReportsEveryFallback) {
             "          <1> Customers\r\n"
             "[  @ 3,10 SAY \"Choice:\" GET nchoice PICTURE \"9\" VALID nchoice < 4\r\n"
             "[READ\r\n");
+}
+
+// Columns count as a check counts them, tabs expanded; a Ctrl-Z is
+// named on its own line, and not at all when only line ends follow it.
+TEST(ImportRun, ColumnsAndTheCtrlZ) {
+  struct Case {
+    const char* name;
+    const char* code;
+    int status;
+    const char* console;
+  } cases[] = {
+      {"tabs before the command", "\t  @ 1,1 TO 5,5\r\n", 6,
+       "code.prg:1:11: warning: kept as code: no SAY or GET command\n"},
+      {"a Ctrl-Z starting line 4", "* a\r\n* b\r\n* c\r\n\x1a* d\r\n", 6,
+       "code.prg:4:1: warning: a Ctrl-Z ends the code: what follows it is not read\n"},
+      {"a Ctrl-Z inside line 2", "* a\r\n* b\x1a* c\r\n", 6,
+       "code.prg:2:1: warning: a Ctrl-Z ends the code: what follows it is not read\n"},
+      {"a final Ctrl-Z, then line ends", "* a\r\n\x1a\r\n\x1a\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.WriteFile("code.prg", c.code);
+    const auto result = RunKaplor(dir.Path(), {"--import", "--check", "code"});
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.console, c.console);
+  }
 }
 
 TEST(ImportRun, CheckWritesNothing) {
