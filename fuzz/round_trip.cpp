@@ -88,6 +88,25 @@ std::vector<std::string> Lines(const std::string& code) {
   return lines;
 }
 
+// code with the lines the import split (ending in " ;") joined again, as
+// the compiler joins them.
+std::string JoinSplitLines(const std::string& code) {
+  std::string joined;
+  for (std::size_t at = 0; at < code.size();) {
+    std::size_t end = code.find("\r\n", at);
+    if (end == std::string::npos) end = code.size();
+    const std::string_view line(code.data() + at, end - at);
+    if (line.size() >= 2 && line.substr(line.size() - 2) == " ;") {
+      joined += line.substr(0, line.size() - 1);
+    } else {
+      joined += line;
+      if (end < code.size()) joined += "\r\n";
+    }
+    at = end + 2;
+  }
+  return joined;
+}
+
 }  // namespace
 
 std::string CheckRoundTrip(std::string_view layout, ColumnRule rule, std::string* imported) {
@@ -100,7 +119,7 @@ std::string CheckRoundTrip(std::string_view layout, ColumnRule rule, std::string
   ImportScreenCode(code, drawn, problems);
   if (imported != nullptr) *imported = drawn.Text();
   const Forward again = Translate(drawn.Text(), rule);
-  if (again.code == first.code) return {};
+  if (again.code == first.code || JoinSplitLines(again.code) == first.code) return {};
   if (first.exempt || problems.too_many_symbols || problems.cut) return {};
   // The first line that differs, to show.
   const std::vector<std::string> before = Lines(first.code);

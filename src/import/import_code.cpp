@@ -6,8 +6,8 @@
 #include "import/layout_placer.h"
 #include "import/layout_writer.h"
 #include "import/screen_command.h"
-#include "translate/layout_language.h"
 #include "translate/header.h"
+#include "translate/layout_language.h"
 
 namespace kaplor {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/line_split.h"
 #include "text/char_class.h"
 #include "text/code_reader.h"
 #include "text/short_string.h"
@@ -232,18 +233,30 @@ bool TabInLiteral(std::string_view code) {
 
 void Copy(PlacerState& state, LayoutLine::Kind kind, const std::string& text, std::int64_t line,
           int column) {
-  LayoutLine copied;
-  copied.LineKind = kind;
-  copied.Text = text;
-  copied.CodeLine = line;
-  // The embedded command's opening character takes one more.
-  const std::size_t length = text.size() + (kind == LayoutLine::Kind::kEmbedded ? 1 : 0);
-  if (length > kLineLimit) {
-    state.Problems->ReportImportProblem(ImportProblem::kCopiedLineTooLong, line, column);
-  }
   if (TabInLiteral(text))
     state.Problems->ReportImportProblem(ImportProblem::kTabInLiteral, line, column);
-  state.Body.push_back(std::move(copied));
+  const auto add = [&](std::string piece) {
+    LayoutLine copied;
+    copied.LineKind = kind;
+    copied.Text = std::move(piece);
+    copied.CodeLine = line;
+    state.Body.push_back(std::move(copied));
+  };
+  // The embedded command's opening character takes one more.
+  const std::size_t prefix = kind == LayoutLine::Kind::kEmbedded ? 1 : 0;
+  if (LaidOutBytes(text, prefix, state.Columns) <= kLineLimit) {
+    add(text);
+    return;
+  }
+  const std::optional<std::vector<std::string>> pieces =
+      SplitKeptLine(text, prefix, kLineLimit, state.Columns);
+  if (!pieces) {
+    // Cut by the layout's reader.
+    state.Problems->ReportImportProblem(ImportProblem::kCopiedLineTooLong, line, column);
+    add(text);
+    return;
+  }
+  for (const std::string& piece : *pieces) add(piece);
 }
 
 void FallBack(PlacerState& state, const CodeCommand& code, ImportProblem problem) {

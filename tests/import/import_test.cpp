@@ -193,7 +193,7 @@ TEST(ImportCode, EveryProblem) {
       {ImportProblem::kExpressionNeedsBlanks, {"@ 1,1 SAY a - -b"}, 1},
       {ImportProblem::kTrailingComment, {"@ 1,1 SAY x // the \"city\""}, 1},
       {ImportProblem::kTabInLiteral, {"x := \"a\tb\""}, 1},
-      {ImportProblem::kCopiedLineTooLong, {"x := " + std::string(251, '1')}, 1},
+      {ImportProblem::kCopiedLineTooLong, {"x:=" + std::string(300, '1')}, 1},
       {ImportProblem::kEmbeddedCloseChar, {all_free, "x := a[1]"}, 2},
   };
   static_assert(std::size(cases) + 2 == kImportProblems, "a case for each problem");

@@ -1,0 +1,97 @@
+#include "import/line_split.h"
+
+#include "text/code_reader.h"
+#include "translate/layout_language.h"
+
+namespace kaplor {
+namespace {
+
+// Counts the bytes of a layout line as the reader expands its tabs.
+class LaidOut {
+ public:
+  LaidOut(std::size_t prefix, ColumnRule rule) : bytes_(prefix), column_(prefix), rule_(rule) {}
+  void Add(char c) {
+    if (c == '\t') {
+      const std::size_t blanks = kTabWidth - column_ % kTabWidth;
+      bytes_ += blanks;
+      column_ += blanks;
+      return;
+    }
+    ++bytes_;
+    if (rule_ == ColumnRule::kBytes || !IsContinuationByte(c)) ++column_;
+  }
+  std::size_t Bytes() const { return bytes_; }
+
+ private:
+  std::size_t bytes_;
+  std::size_t column_;
+  ColumnRule rule_;
+};
+
+// Where code may be split: its blanks and tabs outside literals, before any
+// comment ("//" or "&&"), whose end of line must stay its own.
+std::vector<bool> CodeSplits(std::string_view code) {
+  std::vector<bool> splits(code.size(), false);
+  for (CodeReader reader(code); !reader.AtEnd();) {
+    const std::size_t at = reader.Position();
+    if (reader.Next().IsLiteral) continue;
+    const std::string_view two = code.substr(at, 2);
+    if (two == "//" || two == "&&") break;
+    splits[at] = code[at] == ' ' || code[at] == '\t';
+  }
+  return splits;
+}
+
+}  // namespace
+
+std::size_t LaidOutBytes(std::string_view text, std::size_t prefix, ColumnRule rule) {
+  LaidOut laid_out(prefix, rule);
+  for (const char c : text) laid_out.Add(c);
+  return laid_out.Bytes();
+}
+
+std::string_view CommentMarker(std::string_view text) {
+  if (text.substr(0, 1) == "*") return "*";
+  if (text.substr(0, 2) == "//" || text.substr(0, 2) == "&&") return text.substr(0, 2);
+  return {};
+}
+
+std::optional<std::vector<std::string>> SplitKeptLine(std::string_view text, std::size_t prefix,
+                                                      std::size_t limit, ColumnRule rule) {
+  const std::string_view marker = CommentMarker(text);
+  const bool comment = !marker.empty();
+  std::vector<bool> splits;
+  if (comment) {
+    splits.assign(text.size(), false);
+    for (std::size_t i = marker.size(); i < text.size(); ++i) {
+      splits[i] = text[i] == ' ' || text[i] == '\t';
+    }
+  } else {
+    splits = CodeSplits(text);
+  }
+  // A comment's pieces after the first begin with its marker and a blank;
+  // code's pieces but the last end in " ;".
+  const std::string lead = comment ? std::string(marker) + " " : std::string();
+  const std::string_view tail = comment ? "" : " ;";
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  while (LaidOutBytes(text.substr(start), prefix + (pieces.empty() ? 0 : lead.size()), rule) >
+         limit) {
+    const std::size_t piece_prefix = prefix + (pieces.empty() ? 0 : lead.size());
+    LaidOut laid_out(piece_prefix, rule);
+    std::size_t cut = 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
+      if (splits[i] && i > start && laid_out.Bytes() + tail.size() <= limit) cut = i;
+      laid_out.Add(text[i]);
+      if (laid_out.Bytes() + tail.size() > limit) break;
+    }
+    if (cut == 0) return std::nullopt;
+    pieces.push_back((pieces.empty() ? std::string() : lead) +
+                     std::string(text.substr(start, cut - start)) + std::string(tail));
+    start = cut + 1;
+  }
+  pieces.push_back((pieces.empty() ? std::string() : lead) + std::string(text.substr(start)));
+  return pieces;
+}
+
+}  // namespace kaplor
