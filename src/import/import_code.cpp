@@ -6,6 +6,7 @@
 #include "import/layout_placer.h"
 #include "import/layout_writer.h"
 #include "import/screen_command.h"
+#include "text/char_class.h"
 #include "translate/header.h"
 #include "translate/layout_language.h"
 
@@ -71,15 +72,41 @@ std::vector<CodeCommand> ReadCommands(const ImportInput& input) {
   return commands;
 }
 
+// A line that is blank or only a comment.
+bool IsBlankOrComment(const CodeCommand& command) {
+  if (command.Command.IsScreenCommand) return false;
+  std::string_view text = command.Physical.front();
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return text.empty() || text.front() == '*' || text.substr(0, 2) == "//" ||
+         text.substr(0, 2) == "&&";
+}
+
+// Whether the statement from commands[at] on, blank and comment lines
+// skipped, may use the cursor: any but READ or CLEAR alone (in any case,
+// CLEAR also as CLEA), and none at the end of the code.
+bool CursorUsedFrom(const std::vector<CodeCommand>& commands, std::size_t at) {
+  while (at < commands.size() && IsBlankOrComment(commands[at])) ++at;
+  if (at == commands.size()) return false;
+  if (commands[at].Command.IsScreenCommand) return true;
+  std::string_view text = commands[at].Physical.front();
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  std::string word(text);
+  for (char& c : word) c = UpCase(c);
+  return word != "READ" && word != "CLEAR" && word != "CLEA";
+}
+
 void Place(PlacerState& state, const std::vector<CodeCommand>& commands) {
   std::vector<CodeCommand> run;
-  for (const CodeCommand& command : commands) {
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const CodeCommand& command = commands[i];
     const ScreenCommand& screen = command.Command;
     if (screen.IsScreenCommand && screen.Problem == ImportProblem::kNone) {
       run.push_back(command);
       continue;
     }
-    PlaceCommands(state, run);
+    PlaceCommands(state, run, CursorUsedFrom(commands, i));
     run.clear();
     if (screen.IsScreenCommand) {
       // Drawn other than the layout can: its line as it is.

@@ -31,6 +31,7 @@ enum class ImportProblem : int {
   kRowTooFar,
   kExpressionNeedsBlanks,
   kTrailingComment,
+  kCursorMoves,
   // Other lines.
   kTabInLiteral,
   kCopiedLineTooLong,

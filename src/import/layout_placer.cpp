@@ -292,7 +292,21 @@ void AddCopiedLine(PlacerState& state, const CodeCommand& line) {
        text, line.Line, line.Column);
 }
 
-void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands) {
+void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands, bool cursor_used) {
+  // The layout draws its rows in order, each from left to right: the last
+  // command stays last only when nothing of the run stands after it.
+  bool last_moves = false;
+  if (cursor_used && !commands.empty() && !commands.back().Command.Items.empty()) {
+    const ScreenCommand& last = commands.back().Command;
+    const std::pair<std::int64_t, std::int64_t> end = {last.Row, last.Items.back().Col};
+    for (std::size_t i = 0; i + 1 < commands.size() && !last_moves; ++i) {
+      const ScreenCommand& command = commands[i].Command;
+      if (command.Problem != ImportProblem::kNone) continue;
+      for (const ScreenItem& item : command.Items) {
+        if (std::make_pair(command.Row, item.Col) > end) last_moves = true;
+      }
+    }
+  }
   Footprints others;
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const ScreenCommand& command = commands[i].Command;
@@ -304,7 +318,9 @@ void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands)
     }
   }
   for (std::size_t i = 0; i < commands.size(); ++i) {
-    const ImportProblem problem = TryPlace(state, commands[i], others, i);
+    const bool moves = last_moves && i + 1 == commands.size();
+    const ImportProblem problem =
+        moves ? ImportProblem::kCursorMoves : TryPlace(state, commands[i], others, i);
     if (problem != ImportProblem::kNone) FallBack(state, commands[i], problem);
   }
 }

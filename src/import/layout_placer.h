@@ -68,8 +68,11 @@ struct PlacerState {
 };
 
 // Places the screen commands of a run of code lines that holds no other
-// line, each taking the others' places into account.
-void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands);
+// line, each taking the others' places into account. cursor_used: the
+// statement after the run may use the cursor the run's last command
+// leaves, so that command must stay the last the layout draws.
+void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands,
+                   bool cursor_used = false);
 // A line that is no screen command: closes the rows and follows them.
 void AddCopiedLine(PlacerState& state, const CodeCommand& line);
 // Writes out the rows still open.
