@@ -97,6 +97,46 @@ bool CursorUsedFrom(const std::vector<CodeCommand>& commands, std::size_t at) {
   return word != "READ" && word != "CLEAR" && word != "CLEA";
 }
 
+// The words of text in upper case, split at what is no letter, digit or '_'.
+std::string UpperWords(std::string_view text) {
+  std::string words;
+  for (const char c : text) words += IsIdentifierChar(c) ? UpCase(c) : ' ';
+  return " " + words + " ";
+}
+
+// What a line kept as it is does to the screen's blank cells: whether it
+// changes colours or draws other than by SAY and GET, and whether it
+// clears the screen.
+void NoteTheLook(PlacerState& state, const CodeCommand& command) {
+  const ScreenCommand& screen = command.Command;
+  std::string text;
+  for (const std::string& line : command.Physical) text += line + " ";
+  const std::string words = UpperWords(text);
+  const bool colours = words.find(" SET COLOR ") != std::string::npos ||
+                       words.find(" SET COLOUR ") != std::string::npos ||
+                       words.find(" SETCOLOR ") != std::string::npos;
+  if (screen.IsScreenCommand) {
+    // Any @ line that is no plain SAY or GET, or that has a COLOR clause.
+    const bool plain = screen.Problem != ImportProblem::kNotSayOrGet &&
+                       screen.Problem != ImportProblem::kRowOrColumnNotANumber &&
+                       words.find(" COLOR ") == std::string::npos;
+    if (!plain) state.BlanksShow = true;
+    // It drew somewhere in its row.
+    if (screen.Problem != ImportProblem::kRowOrColumnNotANumber) state.DrawnRows.insert(screen.Row);
+  } else if (colours) {
+    state.BlanksShow = true;
+  }
+  // " CLEAR ", " CLS ", ...: the statement alone, in words.
+  const std::string statement = UpperWords(command.Physical.front());
+  std::string alone;
+  for (const char c : statement) {
+    if (c != ' ' || (!alone.empty() && alone.back() != ' ')) alone += c;
+  }
+  if (alone == "CLEAR " || alone == "CLEA " || alone == "CLS " || alone == "CLEAR SCREEN ") {
+    state.DrawnRows.clear();
+  }
+}
+
 void Place(PlacerState& state, const std::vector<CodeCommand>& commands) {
   std::vector<CodeCommand> run;
   for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -108,6 +148,7 @@ void Place(PlacerState& state, const std::vector<CodeCommand>& commands) {
     }
     PlaceCommands(state, run, CursorUsedFrom(commands, i));
     run.clear();
+    NoteTheLook(state, command);
     if (screen.IsScreenCommand) {
       // Drawn other than the layout can: its line as it is.
       PlaceCommands(state, {command});

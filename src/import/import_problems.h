@@ -32,6 +32,7 @@ enum class ImportProblem : int {
   kExpressionNeedsBlanks,
   kTrailingComment,
   kCursorMoves,
+  kBlanksShow,
   // Other lines.
   kTabInLiteral,
   kCopiedLineTooLong,

@@ -98,7 +98,23 @@ struct Trial {
   std::optional<std::string> BlankSymbol;
 };
 
-ImportProblem PlaceText(const PlacerState& state, Trial& trial, const ScreenItem& item) {
+// Whether a text placed from start to end joins a text beside it over
+// blank cells: the layout would draw them as one, painting the gap.
+bool JoinsOverGap(const std::vector<PlacedItem>& row, std::int64_t start, std::int64_t end) {
+  const PlacedItem* left = nullptr;
+  const PlacedItem* right = nullptr;
+  for (const PlacedItem& item : row) {
+    if (item.End <= start && (left == nullptr || item.End > left->End)) left = &item;
+    if (item.Start >= end && (right == nullptr || item.Start < right->Start)) right = &item;
+  }
+  const auto text = [](const PlacedItem* item) {
+    return item != nullptr && item->Item.ItemKind == ScreenItem::Kind::kText;
+  };
+  return (text(left) && left->End < start) || (text(right) && right->Start > end);
+}
+
+ImportProblem PlaceText(const PlacerState& state, Trial& trial, const ScreenItem& item,
+                        std::int64_t row) {
   const std::string_view text = item.Text;
   if (OnlyBlanks(text)) return ImportProblem::kTextEmpty;
   if (text.find('\0') != std::string_view::npos || text.find('\t') != std::string_view::npos) {
@@ -120,6 +136,14 @@ ImportProblem PlaceText(const PlacerState& state, Trial& trial, const ScreenItem
   placed.End = item.Col + Width(state, text);
   placed.Item = item;
   if (Overlaps(trial.Row, placed.Start, placed.End)) return ImportProblem::kCellsTaken;
+  // The layout trims a text's blanks and joins texts over the cells
+  // between: where blank cells show, neither may happen.
+  if (state.BlanksShow || state.DrawnRows.count(row) > 0) {
+    if (text.front() == ' ' || text.back() == ' ' ||
+        JoinsOverGap(trial.Row, placed.Start, placed.End)) {
+      return ImportProblem::kBlanksShow;
+    }
+  }
   trial.Row.push_back(placed);
   return ImportProblem::kNone;
 }
@@ -207,7 +231,7 @@ ImportProblem TryPlace(PlacerState& state, const CodeCommand& code, const Footpr
   trial.BlankSymbol = state.BlankSymbol;
   for (const ScreenItem& item : command.Items) {
     const ImportProblem problem = item.ItemKind == ScreenItem::Kind::kText
-                                      ? PlaceText(state, trial, item)
+                                      ? PlaceText(state, trial, item, command.Row)
                                       : PlaceField(state, trial, item, command.Row, others, index);
     if (problem != ImportProblem::kNone) return problem;
   }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,12 @@ struct PlacerState {
   // Pictures by symbol: 'A' to 'Z', then the blank symbol.
   std::vector<std::string> Letters;
   std::optional<std::string> BlankSymbol;
+  // Blank cells show: the code changed colours or drew other than by SAY
+  // and GET; or, in DrawnRows, code kept as it is drew in the row since
+  // the last CLEAR. The layout must then paint the blanks the code paints
+  // and only those.
+  bool BlanksShow = false;
+  std::set<std::int64_t> DrawnRows;
 
   ImportProblemSink* Problems = nullptr;
 };

@@ -192,6 +192,7 @@ TEST(ImportCode, EveryProblem) {
       {ImportProblem::kRowTooFar, {"@ 100000,1 SAY \"a\""}, 1},
       {ImportProblem::kExpressionNeedsBlanks, {"@ 1,1 SAY a - -b"}, 1},
       {ImportProblem::kTrailingComment, {"@ 1,1 SAY x // the \"city\""}, 1},
+      {ImportProblem::kBlanksShow, {"SET COLOR TO N/W", "@ 24,0 SAY \"  F1 Help  \""}, 2},
       {ImportProblem::kCursorMoves,
        {"@ 5,10 SAY \"Amount:\"", "@ 3,10 SAY \"PAYMENT RECEIVED\"", "", "* note", "WAIT"},
        2},
@@ -212,6 +213,41 @@ TEST(ImportCode, EveryProblem) {
   EXPECT_EQ(
       ProblemsOf({"@ 1,1 SAY \"a\""}, 2),
       (std::vector<std::pair<ImportProblem, std::int64_t>>{{ImportProblem::kCtrlZBeforeEnd, 2}}));
+}
+
+// Where blank cells show, the layout neither trims a text's blanks nor
+// joins two texts over the cells between them.
+TEST(ImportCode, BlankCellsThatShow) {
+  using Problems = std::vector<std::pair<ImportProblem, std::int64_t>>;
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    Problems problems;
+  } cases[] = {
+      {"a padded bar after SET COLOR",
+       {"SET COLOR TO N/W", "@ 24,0 SAY \"  F1 Help   F2 Save   Esc Quit  \""},
+       {{ImportProblem::kBlanksShow, 2}}},
+      {"two texts the layout would join",
+       {"SetColor(\"N/W\")", "@ 24,1 SAY \"F1 Help\"", "@ 24,12 SAY \"F2 Save\""},
+       {{ImportProblem::kBlanksShow, 3}}},
+      {"a padded text over a box",
+       {"@ 0,0,24,79 BOX REPLICATE(CHR(176),9)", "@ 12,30 SAY \"  Please wait  \""},
+       {{ImportProblem::kRowOrColumnNotANumber, 1}, {ImportProblem::kBlanksShow, 2}}},
+      {"a COLOR clause",
+       {"@ 1,1 SAY \"x\" COLOR \"W+/B\"", "@ 2,1 SAY \" y\""},
+       {{ImportProblem::kOtherClause, 1}, {ImportProblem::kBlanksShow, 2}}},
+      {"a row drawn by code kept as it is",
+       {"@ 5,0 SAY \"abc\" PICTURE p", "@ 5,4 SAY \" c\"", "@ 6,1 SAY \" d\""},
+       {{ImportProblem::kOtherClause, 1}, {ImportProblem::kBlanksShow, 2}}},
+      {"CLEAR wipes what was drawn",
+       {"@ 5,0 SAY \"abc\" PICTURE p", "CLEAR", "@ 5,4 SAY \" c\""},
+       {{ImportProblem::kOtherClause, 1}}},
+      {"nothing shows by default", {"@ 24,0 SAY \"  F1 Help  \"", "@ 24,20 SAY \"F2\""}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ProblemsOf(c.lines), c.problems);
+  }
 }
 
 // Each round of the choice of command characters can make more commands
