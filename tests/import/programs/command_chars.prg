@@ -1,0 +1,8 @@
+* Command characters that take five rounds to settle
+@ 0,5 SAY "{}|~^#$%&=?:`\-.()"
+@ 10,0 SAY "[a"
+@ 11,0 SAY;
+"!b"
+@ 12,5 SAY "c" + "<"
+@ 13,5 SAY "d>"
+@ 14,0 SAY "/e"
