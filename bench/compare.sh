@@ -2,7 +2,9 @@
 # Times kaplor against copying the same bytes with cat, for realistic
 # layouts of two sizes and for long and short lines; prints the ratios,
 # kaplor's peak resident memory, and instructions per input byte from
-# callgrind. A benchmark: it prints figures and fails on nothing.
+# callgrind; and the peak memory of an import of 20 MB of screen code
+# against its budget. A benchmark: it prints figures, and fails only when
+# it cannot measure (GNU time missing) or the import passes its budget.
 #
 #   bench/compare.sh            build in build-bench, 5 runs each
 #   RUNS=9 bench/compare.sh
@@ -10,6 +12,10 @@ set -eu
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-5}
 build=build-bench
+
+# GNU time measures the peak memory; without it the script cannot say.
+scripts/ensure-packages /usr/bin/time time
+[ -x /usr/bin/time ] || { echo "bench/compare.sh: GNU time (/usr/bin/time) is missing" >&2; exit 1; }
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKAPLOR_BENCH=ON -DKAPLOR_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel >/dev/null
@@ -58,8 +64,8 @@ measure() {
   done
   k=$(median <"$work/k.times")
   c=$(median <"$work/c.times")
-  local peak=n/a
-  [ -x /usr/bin/time ] && peak=$(peak_kib "${options[@]}" "$name")
+  local peak
+  peak=$(peak_kib "${options[@]}" "$name")
   cd - >/dev/null
   awk -v n="$label" -v b="$bytes" -v k="$k" -v c="$c" -v p="$peak" \
     'BEGIN { printf "%-30s %9.1f %9.3f %10.3f %8.2f %9s\n", n, b / 1e6, k, c, k / c, p }'
@@ -75,6 +81,28 @@ measure realistic_50mb realistic 50000000 --check
 measure realistic_50mb realistic 50000000 --utf8
 awk -v l="$(cat "$work/long_lines.per_mb")" -v s="$(cat "$work/short_lines.per_mb")" \
   'BEGIN { printf "long lines per byte against short lines: %.2f times\n", l / s }'
+
+# The import holds the code once and the commands of one run of screen
+# commands: at most three times the code's size plus 2 MiB. The code is
+# KAPLOR's own of realistic forms, some 20 MB.
+import_memory() {
+  "$build/bench/make_layout" realistic 12000000 "$work/forms.scn"
+  (cd "$work" && "$kaplor" forms >/dev/null 2>&1)
+  local bytes peak budget
+  bytes=$(stat -c %s "$work/forms.prg")
+  rm -f "$work/again.scn"
+  peak=$(cd "$work" && /usr/bin/time -f %M "$kaplor" --import forms again.scn 2>&1 >/dev/null |
+    grep -E '^[0-9]+$' | tail -n 1)
+  budget=$((bytes * 3 / 1024 + 2048))
+  awk -v b="$bytes" -v p="$peak" -v l="$budget" 'BEGIN {
+    printf "import of %.1f MB of code: peak %d KiB (%.2f times the code), budget %d KiB\n",
+      b / 1e6, p, p * 1024 / b, l }'
+  if [ "$peak" -gt "$budget" ]; then
+    echo "bench/compare.sh: the import passed its memory budget" >&2
+    exit 1
+  fi
+}
+import_memory
 
 # Instructions per input byte of one layout kind, with options.
 instructions() {

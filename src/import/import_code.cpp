@@ -19,6 +19,11 @@ struct Problem {
   int Column;
 };
 
+class IgnoredProblems final : public ImportProblemSink {
+ public:
+  void ReportImportProblem(ImportProblem, std::int64_t, int) override {}
+};
+
 class CollectedProblems final : public ImportProblemSink {
  public:
   void ReportImportProblem(ImportProblem what, std::int64_t line, int column) override {
@@ -43,52 +48,61 @@ bool Ends(std::string_view text, char c) {
   return !text.empty() && text.back() == c;
 }
 
-// The code as commands: an '@' line that ends in ';' continues on the
-// next, so its physical lines make one command.
-std::vector<CodeCommand> ReadCommands(const ImportInput& input) {
-  std::vector<CodeCommand> commands;
-  const std::vector<std::string>& lines = input.Lines;
-  std::size_t i = !lines.empty() && IsHeaderLine(lines.front()) ? 1 : 0;
-  while (i < lines.size()) {
-    CodeCommand command;
-    command.Line = static_cast<std::int64_t>(i) + 1;
-    command.Physical.push_back(lines[i]);
-    ++i;
-    const std::string& first = command.Physical.front();
+// The code as commands, one at a time: an '@' line that ends in ';'
+// continues on the next, so its physical lines make one command.
+class CommandReader {
+ public:
+  explicit CommandReader(const ImportInput& input)
+      : input_(input), next_(!input.Lines.Empty() && IsHeaderLine(input.Lines[0]) ? 1 : 0) {}
+
+  // The index of the next command's first line.
+  std::size_t NextLine() const { return next_; }
+
+  bool Next(CodeCommand& command) {
+    const CodeLines& lines = input_.Lines;
+    if (next_ >= lines.Size()) return false;
+    command = CodeCommand();
+    command.Line = static_cast<std::int64_t>(next_) + 1;
+    command.Physical.push_back(lines[next_++]);
+    const std::string_view first = command.Physical.front();
     if (BeginsWithAt(first)) {
       command.Column = AtColumn(first);
-      std::string logical = first;
-      while (Ends(logical, ';') && i < lines.size()) {
+      if (!Ends(first, ';') || next_ == lines.Size()) {
+        command.Command = ReadScreenCommand(first, input_.Columns);
+        return true;
+      }
+      std::string logical(first);
+      while (Ends(logical, ';') && next_ < lines.Size()) {
         logical.erase(logical.rfind(';'));
         logical += ' ';
-        logical += lines[i];
-        command.Physical.push_back(lines[i]);
-        ++i;
+        logical += lines[next_];
+        command.Physical.push_back(lines[next_++]);
       }
-      command.Command = ReadScreenCommand(logical, input.Columns);
+      command.Command = ReadScreenCommand(logical, input_.Columns);
     }
-    commands.push_back(std::move(command));
+    return true;
   }
-  return commands;
-}
+
+ private:
+  const ImportInput& input_;
+  std::size_t next_;
+};
 
 // A line that is blank or only a comment.
-bool IsBlankOrComment(const CodeCommand& command) {
-  if (command.Command.IsScreenCommand) return false;
-  std::string_view text = command.Physical.front();
+bool IsBlankOrComment(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   return text.empty() || text.front() == '*' || text.substr(0, 2) == "//" ||
          text.substr(0, 2) == "&&";
 }
 
-// Whether the statement from commands[at] on, blank and comment lines
-// skipped, may use the cursor: any but READ or CLEAR alone (in any case,
-// CLEAR also as CLEA), and none at the end of the code.
-bool CursorUsedFrom(const std::vector<CodeCommand>& commands, std::size_t at) {
-  while (at < commands.size() && IsBlankOrComment(commands[at])) ++at;
-  if (at == commands.size()) return false;
-  if (commands[at].Command.IsScreenCommand) return true;
-  std::string_view text = commands[at].Physical.front();
+// Whether the statement from line at on, blank and comment lines skipped,
+// may use the cursor: any but READ or CLEAR alone (in any case, CLEAR also
+// as CLEA), and none at the end of the code.
+bool CursorUsedFrom(const CodeLines& lines, std::size_t at) {
+  while (at < lines.Size() && !BeginsWithAt(lines[at]) && IsBlankOrComment(lines[at])) ++at;
+  if (at == lines.Size()) return false;
+  if (BeginsWithAt(lines[at])) return true;
+  std::string_view text = lines[at];
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
@@ -110,7 +124,10 @@ std::string UpperWords(std::string_view text) {
 void NoteTheLook(PlacerState& state, const CodeCommand& command) {
   const ScreenCommand& screen = command.Command;
   std::string text;
-  for (const std::string& line : command.Physical) text += line + " ";
+  for (const std::string_view line : command.Physical) {
+    text += line;
+    text += ' ';
+  }
   const std::string words = UpperWords(text);
   const bool colours = words.find(" SET COLOR ") != std::string::npos ||
                        words.find(" SET COLOUR ") != std::string::npos ||
@@ -137,16 +154,19 @@ void NoteTheLook(PlacerState& state, const CodeCommand& command) {
   }
 }
 
-void Place(PlacerState& state, const std::vector<CodeCommand>& commands) {
+// Places the whole code: runs of screen commands, and the lines between
+// them, which close the rows.
+void Place(PlacerState& state, const ImportInput& input) {
+  CommandReader reader(input);
   std::vector<CodeCommand> run;
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    const CodeCommand& command = commands[i];
+  CodeCommand command;
+  for (std::size_t first = reader.NextLine(); reader.Next(command); first = reader.NextLine()) {
     const ScreenCommand& screen = command.Command;
     if (screen.IsScreenCommand && screen.Problem == ImportProblem::kNone) {
-      run.push_back(command);
+      run.push_back(std::move(command));
       continue;
     }
-    PlaceCommands(state, run, CursorUsedFrom(commands, i));
+    PlaceCommands(state, run, CursorUsedFrom(input.Lines, first));
     run.clear();
     NoteTheLook(state, command);
     if (screen.IsScreenCommand) {
@@ -180,23 +200,29 @@ bool IsHeaderLine(std::string_view line) {
 }
 
 void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink& problems) {
-  const std::vector<CodeCommand> commands = ReadCommands(input);
   // A command character that no free punctuation can take makes the
   // commands that need it fall back, which can change what is free: rounds
   // until nothing changes. The characters that cannot change only grow,
-  // so that comes after 256 rounds at most.
+  // so that comes after 256 rounds at most. The rounds only count what the
+  // layout needs; the last one, alike, writes it.
   std::array<bool, 256> unchangeable{};
-  PlacerState state;
-  CollectedProblems collected;
   CommandCharChoice choice;
-  for (;;) {
-    state = PlacerState();
+  IgnoredProblems ignored;
+  const auto fresh = [&](LayoutLineSink& lines, ImportProblemSink& sink) {
+    PlacerState state;
     state.Columns = input.Columns;
     state.Unchangeable = unchangeable;
-    collected.problems.clear();
-    state.Problems = &collected;
-    Place(state, commands);
-    choice = ChooseCommandChars(state);
+    state.Lines = &lines;
+    state.Problems = &sink;
+    return state;
+  };
+  PlacerState counted;
+  for (;;) {
+    LayoutNeeds needs;
+    counted = fresh(needs, ignored);
+    Place(counted, input);
+    choice = ChooseCommandChars(counted, needs);
+    counted.Lines = nullptr;
     bool more = false;
     for (std::size_t c = 0; c < unchangeable.size(); ++c) {
       if (choice.Stuck[c] && !unchangeable[c]) {
@@ -206,18 +232,14 @@ void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink
     }
     if (!more) break;
   }
-  if (choice.Stuck[static_cast<unsigned char>(kDefaultCommandChars[EmbedCloseChar])]) {
-    for (const LayoutLine& line : state.Body) {
-      if (line.LineKind == LayoutLine::Kind::kEmbedded &&
-          line.Text.find(kDefaultCommandChars[EmbedCloseChar]) != std::string::npos) {
-        collected.ReportImportProblem(ImportProblem::kEmbeddedCloseChar, line.CodeLine, 1);
-      }
-    }
-  }
+  WriteLayoutHead(counted, choice, out, input.LineEnd);
+  CollectedProblems collected;
+  LayoutWriter writer(choice, out, input.Columns, input.LineEnd, collected);
+  PlacerState written = fresh(writer, collected);
+  Place(written, input);
   if (input.CtrlZLine > 0) {
     collected.ReportImportProblem(ImportProblem::kCtrlZBeforeEnd, input.CtrlZLine, 1);
   }
-  WriteLayout(state, choice, out, input.LineEnd);
   std::stable_sort(collected.problems.begin(), collected.problems.end(),
                    [](const Problem& a, const Problem& b) {
                      return std::tie(a.Line, a.Column) < std::tie(b.Line, b.Column);

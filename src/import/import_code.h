@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "import/code_lines.h"
 #include "import/import_problems.h"
 #include "text/columns.h"
 #include "text/text_sink.h"
@@ -17,7 +18,7 @@ namespace kaplor {
 
 struct ImportInput {
   // The code's physical lines, whole, without their line breaks.
-  std::vector<std::string> Lines;
+  CodeLines Lines;
   // The line a Ctrl-Z stands on that ended the code with more than line
   // ends after it; 0 for none.
   std::int64_t CtrlZLine = 0;

@@ -255,16 +255,16 @@ bool TabInLiteral(std::string_view code) {
   return false;
 }
 
-void Copy(PlacerState& state, LayoutLine::Kind kind, const std::string& text, std::int64_t line,
+void Copy(PlacerState& state, LayoutLine::Kind kind, std::string_view text, std::int64_t line,
           int column) {
   if (TabInLiteral(text))
     state.Problems->ReportImportProblem(ImportProblem::kTabInLiteral, line, column);
-  const auto add = [&](std::string piece) {
+  const auto add = [&](std::string_view piece) {
     LayoutLine copied;
     copied.LineKind = kind;
-    copied.Text = std::move(piece);
+    copied.Text = std::string(piece);
     copied.CodeLine = line;
-    state.Body.push_back(std::move(copied));
+    state.Lines->AddLayoutLine(std::move(copied));
   };
   // The embedded command's opening character takes one more.
   const std::size_t prefix = kind == LayoutLine::Kind::kEmbedded ? 1 : 0;
@@ -301,7 +301,7 @@ void CloseRows(PlacerState& state) {
     LayoutLine line;
     const auto open = state.Open.find(row);
     if (open != state.Open.end()) line.Items = std::move(open->second);
-    state.Body.push_back(std::move(line));
+    state.Lines->AddLayoutLine(std::move(line));
   }
   state.FirstOpenRow = last + 1;
   state.Open.clear();
@@ -309,7 +309,7 @@ void CloseRows(PlacerState& state) {
 
 void AddCopiedLine(PlacerState& state, const CodeCommand& line) {
   CloseRows(state);
-  const std::string& text = line.Physical.front();
+  const std::string_view text = line.Physical.front();
   Copy(state,
        !text.empty() && text.front() == '*' ? LayoutLine::Kind::kComment
                                             : LayoutLine::Kind::kEmbedded,

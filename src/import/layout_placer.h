@@ -45,8 +45,17 @@ struct LayoutLine {
 struct CodeCommand {
   std::int64_t Line = 0;  // of its first physical line
   int Column = 1;         // 1-based, where it starts
-  std::vector<std::string> Physical;
+  // Views of the code's lines, which outlive the command.
+  std::vector<std::string_view> Physical;
   ScreenCommand Command;
+};
+
+// Where the layout's lines go as the rows close: a writer, or what counts
+// what they need of the command characters.
+class LayoutLineSink {
+ public:
+  virtual ~LayoutLineSink() = default;
+  virtual void AddLayoutLine(LayoutLine&& line) = 0;
 };
 
 struct PlacerState {
@@ -55,7 +64,6 @@ struct PlacerState {
   // or name needs a change of one of them falls back.
   std::array<bool, 256> Unchangeable{};
 
-  std::vector<LayoutLine> Body;
   // Rows below FirstOpenRow are written; Open holds the rows being filled.
   std::int64_t FirstOpenRow = 0;
   std::map<std::int64_t, std::vector<PlacedItem>> Open;
@@ -71,6 +79,7 @@ struct PlacerState {
   bool BlanksShow = false;
   std::set<std::int64_t> DrawnRows;
 
+  LayoutLineSink* Lines = nullptr;
   ImportProblemSink* Problems = nullptr;
 };
 

@@ -16,45 +16,37 @@ void Mark(std::array<bool, 256>& used, std::string_view text) {
   for (char c : text) used[static_cast<unsigned char>(c)] = true;
 }
 
-// What each role's default character would be taken for.
-struct Needs {
-  std::array<bool, kCommandRoles> Role{};
-  std::array<bool, 256> Used{};
-};
+}  // namespace
 
-Needs FindNeeds(const PlacerState& state) {
-  Needs needs;
-  for (const std::string& picture : state.Letters) Mark(needs.Used, picture);
-  if (state.BlankSymbol) Mark(needs.Used, *state.BlankSymbol);
-  for (const LayoutLine& line : state.Body) {
-    if (line.LineKind != LayoutLine::Kind::kRow) {
-      Mark(needs.Used, line.Text);
-      if (line.LineKind == LayoutLine::Kind::kEmbedded &&
-          line.Text.find(kDefaultCommandChars[EmbedCloseChar]) != std::string::npos) {
-        needs.Role[EmbedCloseChar] = true;
-      }
-      continue;
+void LayoutNeeds::AddLayoutLine(LayoutLine&& line) {
+  if (line.LineKind != LayoutLine::Kind::kRow) {
+    Mark(Used, line.Text);
+    if (line.LineKind == LayoutLine::Kind::kEmbedded &&
+        line.Text.find(kDefaultCommandChars[EmbedCloseChar]) != std::string::npos) {
+      Role[EmbedCloseChar] = true;
     }
-    for (const PlacedItem& placed : line.Items) {
-      const ScreenItem& item = placed.Item;
-      Mark(needs.Used, item.Text);
-      Mark(needs.Used, item.Picture);
-      if (item.ItemKind == ScreenItem::Kind::kText) {
-        if (item.Text.find('<') != std::string::npos) needs.Role[GetChar] = true;
-        if (item.Text.find('>') != std::string::npos) needs.Role[SayChar] = true;
-        if (placed.Start == 0) {
-          const char first = item.Text.front();
-          if (first == '[') needs.Role[EmbedOpenChar] = true;
-          if (first == '!') needs.Role[PictureChar] = true;
-          if (first == '/') needs.Role[ChangeChar] = true;
-        }
-      } else if (item.Text.find('!') != std::string::npos) {
-        needs.Role[PictureChar] = true;
+    return;
+  }
+  for (const PlacedItem& placed : line.Items) {
+    const ScreenItem& item = placed.Item;
+    Mark(Used, item.Text);
+    Mark(Used, item.Picture);
+    if (item.ItemKind == ScreenItem::Kind::kText) {
+      if (item.Text.find('<') != std::string::npos) Role[GetChar] = true;
+      if (item.Text.find('>') != std::string::npos) Role[SayChar] = true;
+      if (placed.Start == 0) {
+        const char first = item.Text.front();
+        if (first == '[') Role[EmbedOpenChar] = true;
+        if (first == '!') Role[PictureChar] = true;
+        if (first == '/') Role[ChangeChar] = true;
       }
+    } else if (item.Text.find('!') != std::string::npos) {
+      Role[PictureChar] = true;
     }
   }
-  return needs;
 }
+
+namespace {
 
 void WriteRow(const LayoutLine& line, const CommandCharChoice& choice, TextSink& out,
               ColumnRule rule, std::string_view line_end) {
@@ -97,10 +89,12 @@ void WriteRow(const LayoutLine& line, const CommandCharChoice& choice, TextSink&
 
 }  // namespace
 
-CommandCharChoice ChooseCommandChars(const PlacerState& state) {
-  const Needs needs = FindNeeds(state);
+CommandCharChoice ChooseCommandChars(const PlacerState& state, const LayoutNeeds& needs) {
+  std::array<bool, 256> used = needs.Used;
+  for (const std::string& picture : state.Letters) Mark(used, picture);
+  if (state.BlankSymbol) Mark(used, *state.BlankSymbol);
   CommandCharChoice choice;
-  std::array<bool, 256> taken = needs.Used;
+  std::array<bool, 256> taken = used;
   for (char c : kDefaultCommandChars) taken[static_cast<unsigned char>(c)] = true;
   for (int role = 0; role < kCommandRoles; ++role) {
     if (!needs.Role[role]) continue;
@@ -122,8 +116,8 @@ CommandCharChoice ChooseCommandChars(const PlacerState& state) {
   return choice;
 }
 
-void WriteLayout(const PlacerState& state, const CommandCharChoice& choice, TextSink& out,
-                 std::string_view line_end) {
+void WriteLayoutHead(const PlacerState& state, const CommandCharChoice& choice, TextSink& out,
+                     std::string_view line_end) {
   const char change = kDefaultCommandChars[ChangeChar];
   // The ChangeChar last, so that every change line begins with '/'; the
   // PictureChar before the symbols are defined with it.
@@ -150,21 +144,27 @@ void WriteLayout(const PlacerState& state, const CommandCharChoice& choice, Text
     out.Write('"');
     out.Write(line_end);
   }
-  for (const LayoutLine& line : state.Body) {
-    switch (line.LineKind) {
-      case LayoutLine::Kind::kRow:
-        WriteRow(line, choice, out, state.Columns, line_end);
-        break;
-      case LayoutLine::Kind::kComment:
-        out.Write(line.Text);
-        out.Write(line_end);
-        break;
-      case LayoutLine::Kind::kEmbedded:
-        out.Write(choice.Chars[EmbedOpenChar]);
-        out.Write(line.Text);
-        out.Write(line_end);
-        break;
-    }
+}
+
+void LayoutWriter::AddLayoutLine(LayoutLine&& line) {
+  switch (line.LineKind) {
+    case LayoutLine::Kind::kRow:
+      WriteRow(line, choice_, out_, rule_, line_end_);
+      break;
+    case LayoutLine::Kind::kComment:
+      out_.Write(line.Text);
+      out_.Write(line_end_);
+      break;
+    case LayoutLine::Kind::kEmbedded:
+      // A ']' no character could replace cuts the command short.
+      if (choice_.Stuck[static_cast<unsigned char>(kDefaultCommandChars[EmbedCloseChar])] &&
+          line.Text.find(kDefaultCommandChars[EmbedCloseChar]) != std::string::npos) {
+        problems_.ReportImportProblem(ImportProblem::kEmbeddedCloseChar, line.CodeLine, 1);
+      }
+      out_.Write(choice_.Chars[EmbedOpenChar]);
+      out_.Write(line.Text);
+      out_.Write(line_end_);
+      break;
   }
 }
 

@@ -23,12 +23,38 @@ struct CommandCharChoice {
   bool AnyStuck = false;
 };
 
-CommandCharChoice ChooseCommandChars(const PlacerState& state);
+// What the layout's lines need of the command characters: the roles whose
+// default character they would be taken for, and every character they use.
+class LayoutNeeds final : public LayoutLineSink {
+ public:
+  void AddLayoutLine(LayoutLine&& line) override;
 
-// The changes, the symbol definitions, then the body, each line ending in
-// line_end.
-void WriteLayout(const PlacerState& state, const CommandCharChoice& choice, TextSink& out,
-                 std::string_view line_end);
+  std::array<bool, kCommandRoles> Role{};
+  std::array<bool, 256> Used{};
+};
+
+CommandCharChoice ChooseCommandChars(const PlacerState& state, const LayoutNeeds& needs);
+
+// The changes and the symbol definitions that begin the layout, each line
+// ending in line_end.
+void WriteLayoutHead(const PlacerState& state, const CommandCharChoice& choice, TextSink& out,
+                     std::string_view line_end);
+
+// Writes the layout's lines as the rows close.
+class LayoutWriter final : public LayoutLineSink {
+ public:
+  LayoutWriter(const CommandCharChoice& choice, TextSink& out, ColumnRule rule,
+               std::string_view line_end, ImportProblemSink& problems)
+      : choice_(choice), out_(out), rule_(rule), line_end_(line_end), problems_(problems) {}
+  void AddLayoutLine(LayoutLine&& line) override;
+
+ private:
+  const CommandCharChoice& choice_;
+  TextSink& out_;
+  ColumnRule rule_;
+  std::string_view line_end_;
+  ImportProblemSink& problems_;
+};
 
 }  // namespace kaplor
 

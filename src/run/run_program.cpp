@@ -94,12 +94,12 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
     if (read == ReadResult::kFailed) {
       return FileFailure("Can't read input : ", run.InFileName.View(), input.Error());
     }
-    if (code.Lines.empty() && input.LineEndedInLf()) code.LineEnd = "\n";
-    code.Lines.push_back(line);
+    if (code.Lines.Empty() && input.LineEndedInLf()) code.LineEnd = "\n";
+    code.Lines.Add(line);
   }
   if (input.TextAfterCtrlZ()) {
-    code.CtrlZLine = static_cast<std::int64_t>(code.Lines.size()) +
-                     (input.CtrlZStartedLine() || code.Lines.empty() ? 1 : 0);
+    code.CtrlZLine = static_cast<std::int64_t>(code.Lines.Size()) +
+                     (input.CtrlZStartedLine() || code.Lines.Empty() ? 1 : 0);
   }
   ImportReport report(run);
   ImportScreenCode(code, output, report);

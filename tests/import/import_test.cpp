@@ -264,7 +264,7 @@ TEST(ImportCode, CommandCharactersSettleHoweverManyRoundsItTakes) {
   ImportInput input;
   MemoryInput reader(code);
   for (std::string line; reader.ReadWholeLine(line) == ReadResult::kLine;)
-    input.Lines.push_back(line);
+    input.Lines.Add(line);
   StringSink layout;
   ProblemList problems;
   ImportScreenCode(input, layout, problems);
