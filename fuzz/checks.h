@@ -30,6 +30,10 @@ std::string CheckTranslation(std::string_view bytes);
 std::string CheckRoundTrip(std::string_view layout, ColumnRule rule,
                            std::string* imported = nullptr);
 
+// Any bytes as screen code to import: the layout, turned back into code,
+// draws what the code draws where a model can tell.
+std::string CheckImport(std::string_view bytes);
+
 // The tokenizer on bytes as a command tail, and on bytes split at NUL into
 // process arguments.
 std::string CheckCommandTail(std::string_view bytes);

@@ -19,6 +19,14 @@ namespace fs = std::filesystem;
 std::vector<fs::path> Folders(const std::string& target) {
   std::vector<fs::path> folders = {fs::path(KAPLOR_FUZZ_DIR) / "corpus" / target,
                                    fs::path(KAPLOR_FUZZ_DIR) / "regressions" / target};
+  if (target == "import") {
+    folders.push_back(fs::path(KAPLOR_SOURCE_DIR) / "tests" / "import" / "programs");
+    for (const auto& golden : fs::directory_iterator(KAPLOR_GOLDEN_DIR)) {
+      if (golden.path().filename().string().rfind("import_", 0) == 0) {
+        folders.push_back(golden.path() / "in");
+      }
+    }
+  }
   if (target == "translate") {
     folders.push_back(KAPLOR_EXAMPLES_DIR);
     for (const auto& golden : fs::directory_iterator(KAPLOR_GOLDEN_DIR)) {
@@ -45,6 +53,8 @@ void CheckEveryFile(const std::string& target, Check check) {
 }
 
 TEST(FuzzCorpus, Translation) { CheckEveryFile("translate", fuzz::CheckTranslation); }
+
+TEST(FuzzCorpus, Import) { CheckEveryFile("import", fuzz::CheckImport); }
 
 TEST(FuzzCorpus, CommandTail) { CheckEveryFile("tail", fuzz::CheckCommandTail); }
 
