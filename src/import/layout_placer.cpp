@@ -155,8 +155,9 @@ ImportProblem PlaceField(const PlacerState& state, Trial& trial, const ScreenIte
   if (item.Text.find('!') != std::string::npos && state.Unchangeable['!']) {
     return ImportProblem::kNoFreeCommandChar;
   }
-  if (item.HasPicture && (item.Picture.find('"') != std::string::npos ||
-                          item.Picture.find('\0') != std::string::npos)) {
+  // The layout's reader would turn a TAB into blanks.
+  if (item.HasPicture && item.Picture.find_first_of(std::string_view("\"\0\t", 3)) !=
+                             std::string::npos) {
     return ImportProblem::kPictureHoldsQuote;
   }
   if (item.ItemKind == ScreenItem::Kind::kGetField) {

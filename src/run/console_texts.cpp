@@ -45,7 +45,7 @@ constexpr std::string_view kImportMessages[] = {
     "kept as code: its cells are taken",
     "kept as code: its GET comes before a GET placed already",
     "kept as code: its field name holds white space",
-    "kept as code: its picture holds a double quote",
+    "kept as code: its picture holds a double quote, a NUL or a TAB",
     "kept as code: its text holds a NUL or a TAB",
     "kept as code: its text at column 0 begins with '*'",
     "kept as code: a SAY of an expression is followed by a GET",
