@@ -5,25 +5,20 @@
 #include "import/line_split.h"
 #include "import/screen_command.h"
 #include "run/line_reader.h"
-#include "translate/layout_language.h"
 
 namespace kaplor::fuzz {
 namespace {
 
-std::string ExpandTabsOf(std::string_view line, ColumnRule rule) {
-  std::string expanded;
-  std::int64_t column = 0;
-  for (const char c : line) {
-    if (c == '\t') {
-      const std::int64_t blanks = kTabWidth - column % kTabWidth;
-      expanded.append(static_cast<std::size_t>(blanks), ' ');
-      column += blanks;
-      continue;
-    }
-    expanded += c;
-    if (rule == ColumnRule::kBytes || !IsContinuationByte(c)) ++column;
+// Runs of blanks and tabs as one blank: the layout's reader expands a
+// kept line's tabs, at other columns than the code had them, and a split
+// and a join change the blanks.
+std::string OneBlank(std::string_view text) {
+  std::string normal;
+  for (char c : text) {
+    if (c == '\t') c = ' ';
+    if (c != ' ' || normal.empty() || normal.back() != ' ') normal += c;
   }
-  return expanded;
+  return normal;
 }
 
 bool EndsInSemicolon(std::string_view line) {
@@ -51,11 +46,7 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
     logical += line;
     const ScreenCommand command = ReadScreenCommand(logical, rule);
     if (!command.IsScreenCommand || command.Problem != ImportProblem::kNone) {
-      std::string blanks_normal;
-      // Runs of blanks count as one: a split and a join change them.
-      for (const char c : ExpandTabsOf(logical, rule)) {
-        if (c != ' ' || blanks_normal.empty() || blanks_normal.back() != ' ') blanks_normal += c;
-      }
+      const std::string blanks_normal = OneBlank(logical);
       // Comment lines of one kind in a row read as one: the import splits
       // a long one so.
       const std::string_view marker = CommentMarker(blanks_normal);
@@ -88,7 +79,7 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
           continue;
         }
         const std::string field = std::to_string(command.Row) + "," + std::to_string(item.Col) +
-                                  " " + item.Text +
+                                  " " + OneBlank(item.Text) +
                                   (item.HasPicture ? " PICTURE " + item.Picture : "");
         (item.ItemKind == ScreenItem::Kind::kGetField ? screen.Gets : screen.Says).push_back(field);
       }

@@ -21,8 +21,9 @@ struct ScreenModel {
   // does not let them.
   std::vector<std::string> Says;
   // Lines that are no screen command the model draws (statements,
-  // comments, screen commands it cannot read), tabs expanded, lines ended
-  // by " ;" joined to the next as the compiler joins them.
+  // comments, screen commands it cannot read), lines ended by " ;" joined
+  // to the next as the compiler joins them. In these and in the fields'
+  // names, runs of blanks and tabs count as one blank.
   std::vector<std::string> Kept;
 };
 
