@@ -53,8 +53,7 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
       if (!marker.empty() && !screen.Kept.empty() && last_marker == marker) {
         std::string_view rest = std::string_view(blanks_normal).substr(marker.size());
         if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-        screen.Kept.back() += ' ';
-        screen.Kept.back() += rest;
+        screen.Kept.back() = OneBlank(screen.Kept.back() + " " + std::string(rest));
       } else {
         screen.Kept.push_back(blanks_normal);
       }
