@@ -79,7 +79,7 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
         }
         const std::string field = std::to_string(command.Row) + "," + std::to_string(item.Col) +
                                   " " + OneBlank(item.Text) +
-                                  (item.HasPicture ? " PICTURE " + item.Picture : "");
+                                  (item.HasPicture ? " PICTURE " + OneBlank(item.Picture) : "");
         (item.ItemKind == ScreenItem::Kind::kGetField ? screen.Gets : screen.Says).push_back(field);
       }
     }

@@ -23,7 +23,9 @@ struct ScreenModel {
   // Lines that are no screen command the model draws (statements,
   // comments, screen commands it cannot read), lines ended by " ;" joined
   // to the next as the compiler joins them. In these and in the fields'
-  // names, runs of blanks and tabs count as one blank.
+  // names and pictures, runs of blanks and tabs count as one blank: the
+  // layout's reader turns a kept line's tabs into blanks, which the import
+  // warns of where it knows them to stand in a literal.
   std::vector<std::string> Kept;
 };
 
