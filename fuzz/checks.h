@@ -31,7 +31,8 @@ std::string CheckRoundTrip(std::string_view layout, ColumnRule rule,
                            std::string* imported = nullptr);
 
 // Any bytes as screen code to import: the layout, turned back into code,
-// draws what the code draws where a model can tell.
+// draws what the code draws where a model can tell (code without a NUL,
+// which no compiler reads).
 std::string CheckImport(std::string_view bytes);
 
 // The tokenizer on bytes as a command tail, and on bytes split at NUL into

@@ -76,6 +76,8 @@ std::string CheckImport(std::string_view bytes) {
     while (layout_reader.ReadLine(line) == ReadResult::kLine) {
       TranslateLine(state, line.View(), layout_reader.LineLostText());
     }
+    // A NUL is no character of xBase code: the model stops there.
+    if (code.find('\0') != std::string::npos) continue;
     const std::string broken =
         Compare(DrawCode(code, rule), DrawCode(back.Text(), rule), problems.cut);
     if (!broken.empty()) {
