@@ -15,10 +15,11 @@ namespace {
 class Problems final : public ImportProblemSink {
  public:
   void ReportImportProblem(ImportProblem problem, std::int64_t, int) override {
-    // A kept line cut short: at the layout's limit, or at a ']' that no
-    // character could replace.
+    // A kept line cut short, at the layout's limit or at a ']' that no
+    // character could replace, or with a TAB in a literal, which the
+    // layout's reader turns into blanks: changed, and said to be.
     if (problem == ImportProblem::kCopiedLineTooLong ||
-        problem == ImportProblem::kEmbeddedCloseChar) {
+        problem == ImportProblem::kEmbeddedCloseChar || problem == ImportProblem::kTabInLiteral) {
       cut = true;
     }
   }
@@ -26,7 +27,7 @@ class Problems final : public ImportProblemSink {
 };
 
 std::string Compare(const ScreenModel& before, const ScreenModel& after, bool cut) {
-  // A line cut short is lost, and said to be: what it drew too.
+  // A line changed, and said to be: what it drew too.
   if (cut) return {};
   for (std::size_t row = 0; row < before.Cells.size(); ++row) {
     if (before.Cells[row] != after.Cells[row]) {
