@@ -141,7 +141,8 @@ bool ReadKaplorForm(std::string_view code, std::int64_t col, ScreenCommand& comm
   if (!say && code.substr(0, 5) != " GET ") return false;
   code.remove_prefix(5);
   const std::size_t end = std::min(code.find(' '), code.size());
-  if (end == 0) return false;
+  // A name the translation writes ends at white space: a tab is no part.
+  if (end == 0 || code.substr(0, end).find('\t') != std::string_view::npos) return false;
   ScreenItem item;
   item.Col = col;
   item.Text = std::string(code.substr(0, end));
