@@ -52,6 +52,8 @@ std::string Compare(const ScreenModel& before, const ScreenModel& after, bool cu
 std::string CheckImport(std::string_view bytes) {
   bytes = bytes.substr(0, kMaxInput);
   for (const ColumnRule rule : {ColumnRule::kBytes, ColumnRule::kCharacters}) {
+    // Characters are counted in code that is UTF-8.
+    if (rule == ColumnRule::kCharacters && !IsValidUtf8(bytes)) continue;
     // The code as the run reads it: up to a Ctrl-Z.
     ImportInput input;
     input.Columns = rule;

@@ -33,6 +33,10 @@ inline constexpr char kBlankSymbolName = '@';
 // Tab stops of a layout, as every DOS editor draws them.
 inline constexpr int kTabWidth = 8;
 
+// A line of one form feed (Ctrl-L, the page break of editors and
+// printers), blanks and tabs around it, breaks the layout into pages.
+inline constexpr char kFormFeed = '\f';
+
 }  // namespace kaplor
 
 #endif

@@ -6,7 +6,30 @@
 
 namespace kaplor {
 
+namespace {
+
+// A line of one form feed and blanks: a page break.
+bool IsPageBreak(std::string_view line) {
+  int feeds = 0;
+  for (const char c : line) {
+    if (c == kFormFeed) {
+      ++feeds;
+    } else if (c != ' ') {
+      return false;
+    }
+  }
+  return feeds == 1;
+}
+
+}  // namespace
+
 void ProcessLine(TranslationState& state) {
+  // The next page: its first screen line is row 0 again. It writes
+  // nothing; the layout writes the READ and CLEAR between pages itself.
+  if (IsPageBreak(state.Line.View())) {
+    state.Row = 0;
+    return;
+  }
   const char c = CharAt(state.Line, 1);
   const auto& chars = state.CommandChars;
   // The command characters are punctuation, so an empty line (NUL) is

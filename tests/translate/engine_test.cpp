@@ -33,6 +33,29 @@ TEST(Engine, RoutesCommentAndEmbeddedLines) {
   });
 }
 
+TEST(Engine, PageBreaksStartRowZeroAgain) {
+  RunCases({
+      {"a break between pages",
+       {"one", "[READ]", "\f", "[CLEAR]", "two"},
+       "@  0, 0 SAY \"one\"\r\nREAD\r\nCLEAR\r\n@  0, 0 SAY \"two\"\r\n"},
+      {"two breaks in a row",
+       {"a", "b", "\f", "\f", "c"},
+       "@  0, 0 SAY \"a\"\r\n@  1, 0 SAY \"b\"\r\n@  0, 0 SAY \"c\"\r\n"},
+      {"blanks and tabs around the form feed",
+       {"a", "b", " \t\f \t ", "c"},
+       "@  0, 0 SAY \"a\"\r\n@  1, 0 SAY \"b\"\r\n@  0, 0 SAY \"c\"\r\n"},
+      // Anything else on the line keeps it a screen line, as before.
+      {"a form feed with text",
+       {"a", "\fx", "c"},
+       "@  0, 0 SAY \"a\"\r\n@  1, 1 SAY \"x\"\r\n@  2, 0 SAY \"c\"\r\n"},
+      {"two form feeds", {"a", "\f\f", "c"}, "@  0, 0 SAY \"a\"\r\n@  2, 0 SAY \"c\"\r\n"},
+      {"a break before any screen line", {"\f", "a"}, "@  0, 0 SAY \"a\"\r\n"},
+      {"a symbol and a command character hold across pages",
+       {"!a \"@!\"", "/<{", "{x!a", "\f", "  {y!a"},
+       "@  0, 1 GET x PICTURE \"@!\"\r\n@  0, 3 GET y PICTURE \"@!\"\r\n"},
+  });
+}
+
 TEST(Engine, PlacesScreenTextAtItsColumns) {
   RunCases({
       {"leading blanks move the column", {"   Name:"}, "@  0, 3 SAY \"Name:\"\r\n"},
