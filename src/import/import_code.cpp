@@ -151,6 +151,7 @@ void NoteTheLook(PlacerState& state, const CodeCommand& command) {
   }
   if (alone == "CLEAR " || alone == "CLEA " || alone == "CLS " || alone == "CLEAR SCREEN ") {
     state.DrawnRows.clear();
+    state.PlacedRows.clear();
   }
 }
 

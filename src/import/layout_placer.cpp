@@ -156,15 +156,12 @@ ImportProblem PlaceField(const PlacerState& state, Trial& trial, const ScreenIte
     return ImportProblem::kNoFreeCommandChar;
   }
   // The layout's reader would turn a TAB into blanks.
-  if (item.HasPicture && item.Picture.find_first_of(std::string_view("\"\0\t", 3)) !=
-                             std::string::npos) {
+  if (item.HasPicture &&
+      item.Picture.find_first_of(std::string_view("\"\0\t", 3)) != std::string::npos) {
     return ImportProblem::kPictureHoldsQuote;
   }
-  if (item.ItemKind == ScreenItem::Kind::kGetField) {
-    const std::pair<std::int64_t, std::int64_t> at = {row, item.Col};
-    if (trial.LastGet && at <= *trial.LastGet) return ImportProblem::kGetOutOfOrder;
-    trial.LastGet = at;
-  }
+  // TryPlace started a page where this GET would come before another.
+  if (item.ItemKind == ScreenItem::Kind::kGetField) trial.LastGet = {row, item.Col};
   PlacedItem placed;
   placed.Start = item.Col - 1;
   placed.Item = item;
@@ -218,12 +215,33 @@ ImportProblem PlaceField(const PlacerState& state, Trial& trial, const ScreenIte
   return ImportProblem::kTooManySymbols;
 }
 
+// A page break, after which the rows start anew and the GETs with them.
+// What the pages before drew stays on the screen: its rows are drawn.
+void StartPage(PlacerState& state) {
+  CloseRows(state);
+  LayoutLine page_break;
+  page_break.LineKind = LayoutLine::Kind::kPageBreak;
+  state.Lines->AddLayoutLine(std::move(page_break));
+  state.FirstOpenRow = 0;
+  state.LastGet.reset();
+  state.DrawnRows.insert(state.PlacedRows.begin(), state.PlacedRows.end());
+}
+
 ImportProblem TryPlace(PlacerState& state, const CodeCommand& code, const Footprints& others,
                        std::size_t index) {
   const ScreenCommand& command = code.Command;
   if (command.Problem != ImportProblem::kNone) return command.Problem;
-  if (command.Row < state.FirstOpenRow) return ImportProblem::kRowClosed;
   if (command.Row > kLastRow) return ImportProblem::kRowTooFar;
+  // A row closed already, or a GET before one placed already, belongs to
+  // the next page.
+  bool next_page = command.Row < state.FirstOpenRow;
+  for (const ScreenItem& item : command.Items) {
+    if (item.ItemKind == ScreenItem::Kind::kGetField && state.LastGet &&
+        std::make_pair(command.Row, item.Col) <= *state.LastGet) {
+      next_page = true;
+    }
+  }
+  if (next_page) StartPage(state);
   Trial trial;
   const auto open = state.Open.find(command.Row);
   if (open != state.Open.end()) trial.Row = open->second;
@@ -241,6 +259,7 @@ ImportProblem TryPlace(PlacerState& state, const CodeCommand& code, const Footpr
             [](const PlacedItem& a, const PlacedItem& b) { return a.Start < b.Start; });
   state.Open[command.Row] = std::move(trial.Row);
   state.LastGet = trial.LastGet;
+  state.PlacedRows.insert(command.Row);
   state.Letters = std::move(trial.Letters);
   state.BlankSymbol = std::move(trial.BlankSymbol);
   return ImportProblem::kNone;
@@ -287,6 +306,20 @@ void Copy(PlacerState& state, LayoutLine::Kind kind, std::string_view text, std:
 void FallBack(PlacerState& state, const CodeCommand& code, ImportProblem problem) {
   state.Problems->ReportImportProblem(problem, code.Line, code.Column);
   CloseRows(state);
+  // A literal that goes on over the ';' of a continued command can hold a
+  // TAB that no line shows inside a literal.
+  if (code.Physical.size() > 1) {
+    std::string logical;
+    bool seen = false;
+    for (const std::string_view line : code.Physical) {
+      seen = seen || TabInLiteral(line);
+      logical += line;
+      logical += ' ';
+    }
+    if (!seen && TabInLiteral(logical)) {
+      state.Problems->ReportImportProblem(ImportProblem::kTabInLiteral, code.Line, code.Column);
+    }
+  }
   for (std::size_t i = 0; i < code.Physical.size(); ++i) {
     Copy(state, LayoutLine::Kind::kEmbedded, code.Physical[i],
          code.Line + static_cast<std::int64_t>(i), code.Column);

@@ -34,7 +34,7 @@ struct PlacedItem {
 
 // One line of the layout body.
 struct LayoutLine {
-  enum class Kind { kRow, kComment, kEmbedded };
+  enum class Kind { kRow, kComment, kEmbedded, kPageBreak };
   Kind LineKind = Kind::kRow;
   std::vector<PlacedItem> Items;  // kRow, by column
   std::string Text;               // kComment and kEmbedded, as in the code
@@ -78,6 +78,9 @@ struct PlacerState {
   // and only those.
   bool BlanksShow = false;
   std::set<std::int64_t> DrawnRows;
+  // The rows the layout drew in since the last CLEAR: a page the import
+  // starts draws over them.
+  std::set<std::int64_t> PlacedRows;
 
   LayoutLineSink* Lines = nullptr;
   ImportProblemSink* Problems = nullptr;

@@ -155,6 +155,10 @@ void LayoutWriter::AddLayoutLine(LayoutLine&& line) {
       out_.Write(line.Text);
       out_.Write(line_end_);
       break;
+    case LayoutLine::Kind::kPageBreak:
+      out_.Write(kFormFeed);
+      out_.Write(line_end_);
+      break;
     case LayoutLine::Kind::kEmbedded:
       // A ']' no character could replace cuts the command short.
       if (choice_.Stuck[static_cast<unsigned char>(kDefaultCommandChars[EmbedCloseChar])] &&

@@ -176,10 +176,8 @@ TEST(ImportCode, EveryProblem) {
       {ImportProblem::kNotSayOrGet, {"@ 1,1 TO 5,5"}, 1},
       {ImportProblem::kRowOrColumnNotANumber, {"@ x,1 SAY \"a\""}, 1},
       {ImportProblem::kOtherClause, {"@ 1,1 SAY \"a\" COLOR \"W/N\""}, 1},
-      {ImportProblem::kRowClosed, {"@ 2,1 SAY \"a\"", "x := 1", "@ 1,1 SAY \"b\""}, 3},
       {ImportProblem::kFieldAtColumnZero, {"@ 1,0 GET x"}, 1},
       {ImportProblem::kCellsTaken, {"@ 1,1 SAY \"abc\"", "@ 1,2 SAY \"x\""}, 2},
-      {ImportProblem::kGetOutOfOrder, {"@ 2,1 GET a", "@ 1,1 GET b"}, 2},
       {ImportProblem::kNameHoldsWhiteSpace, {"@ 1,1 SAY f(\"a b\")"}, 1},
       {ImportProblem::kPictureHoldsQuote, {"@ 1,1 GET x PICTURE '\"'"}, 1},
       {ImportProblem::kTextHoldsNulOrTab, {"@ 1,1 SAY \"a\tb\""}, 1},
@@ -263,8 +261,7 @@ TEST(ImportCode, CommandCharactersSettleHoweverManyRoundsItTakes) {
       "@ 14,0 SAY \"/e\"\r\n";
   ImportInput input;
   MemoryInput reader(code);
-  for (std::string line; reader.ReadWholeLine(line) == ReadResult::kLine;)
-    input.Lines.Add(line);
+  for (std::string line; reader.ReadWholeLine(line) == ReadResult::kLine;) input.Lines.Add(line);
   StringSink layout;
   ProblemList problems;
   ImportScreenCode(input, layout, problems);
