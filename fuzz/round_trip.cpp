@@ -48,8 +48,13 @@ Forward Translate(std::string_view layout, ColumnRule rule) {
   MemoryInput input(layout);
   ShortString line;
   Forward forward;
+  // Two pages with no other line between them may come back as one: the
+  // same screen, in another order.
+  bool last_screen = false;
+  bool break_after_screen = false;
   while (input.ReadLine(line) == ReadResult::kLine) {
     const std::size_t before = output.Text().size();
+    const std::int64_t row = state.Row;
     const char first = line.Empty() ? '\0' : line[0];
     const bool copied =
         first == state.CommandChars[CommentChar] || first == state.CommandChars[EmbedOpenChar];
@@ -64,6 +69,15 @@ Forward Translate(std::string_view layout, ColumnRule rule) {
     const std::string_view produced = std::string_view(output.Text()).substr(before);
     // A copied line in the form of a screen command is read as one.
     if (copied && FirstWord(produced).substr(0, 1) == "@") forward.exempt = true;
+    if (produced.empty()) {
+      // Only a page break takes the row back to 0.
+      if (row > 0 && state.Row == 0) break_after_screen = last_screen;
+      continue;
+    }
+    const bool screen = !copied && FirstWord(produced).substr(0, 1) == "@";
+    if (screen && break_after_screen) forward.exempt = true;
+    break_after_screen = false;
+    last_screen = screen;
   }
   forward.code = output.Text();
   // A first line in the form of the header is taken for one.

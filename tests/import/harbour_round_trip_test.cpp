@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
@@ -21,23 +22,28 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs the screen code in screen.prg on a 25 x 80 screen: READ records the
-// GETs in the order it would visit them instead of waiting for keys, and
-// keys are queued for WAIT and MENU TO. The screen, two bytes a cell, and
-// the cursor go to screen.bin, the GETs to gets.txt.
+// GETs in the order it would visit them, and the screen as it stands (a
+// page of a screen of several), instead of waiting for keys; keys are
+// queued for WAIT and MENU TO. The screens, two bytes a cell and the
+// cursor, go to screen.bin, the GETs to gets.txt.
 constexpr std::string_view kMain =
     "#include \"inkey.ch\"\n"
-    "#command READ => RecordGets( GetList ) ; GetList := {}\n"
+    "#command READ => RecordGets( GetList ) ; RecordScreen() ; GetList := {}\n"
     "PROCEDURE Main()\n"
     "   PRIVATE GetList := {}\n"
     "   SetMode( 25, 80 )\n"
     "   CLEAR SCREEN\n"
     "   hb_keyPut( { K_ESC, K_ESC, K_ESC, K_ESC, K_ESC, K_ESC, K_ESC, K_ESC } )\n"
     "   hb_MemoWrit( \"gets.txt\", \"\" )\n"
+    "   hb_MemoWrit( \"screen.bin\", \"\" )\n"
     "   #include \"screen.prg\"\n"
     "   RecordGets( GetList )\n"
-    "   hb_MemoWrit( \"screen.bin\", SaveScreen( 0, 0, 24, 79 ) + Str( Row(), 3 ) + Str( Col(), 3 "
-    ") "
-    ")\n"
+    "   RecordScreen()\n"
+    "RETURN\n"
+    "\n"
+    "PROCEDURE RecordScreen()\n"
+    "   LOCAL cCells := SaveScreen( 0, 0, 24, 79 ) + Str( Row(), 3 ) + Str( Col(), 3 )\n"
+    "   hb_MemoWrit( \"screen.bin\", hb_MemoRead( \"screen.bin\" ) + cCells )\n"
     "RETURN\n"
     "\n"
     "PROCEDURE RecordGets( aGets )\n"
@@ -72,16 +78,26 @@ std::optional<Drawn> BuildAndRun(const std::string& hbmk2, const fs::path& folde
                testkit::ReadFileBytes(folder / "gets.txt")};
 }
 
-// The cells that differ, as "row,col" (the cursor after them).
+// The cells that differ, as "page:row,col", and the cursors.
 std::string Differences(const std::string& before, const std::string& after) {
+  constexpr std::size_t kPage = 4000 + 6;
   std::string shown;
-  for (std::size_t i = 0; i + 1 < before.size() && i + 1 < after.size() && i < 4000; i += 2) {
-    if (before.compare(i, 2, after, i, 2) != 0) {
-      shown += std::to_string(i / 2 / 80) + "," + std::to_string(i / 2 % 80) + " ";
-    }
+  if (before.size() != after.size()) {
+    shown += "pages " + std::to_string(before.size() / kPage) + "/" +
+             std::to_string(after.size() / kPage) + " ";
   }
-  if (before.substr(4000) != after.substr(4000))
-    shown += "cursor " + before.substr(4000) + "/" + after.substr(4000);
+  for (std::size_t page = 0; page * kPage < before.size() && page * kPage < after.size(); ++page) {
+    const std::string a = before.substr(page * kPage, kPage);
+    const std::string b = after.substr(page * kPage, kPage);
+    for (std::size_t i = 0; i + 1 < a.size() && i + 1 < b.size() && i < 4000; i += 2) {
+      if (a.compare(i, 2, b, i, 2) != 0) {
+        shown += std::to_string(page) + ":" + std::to_string(i / 2 / 80) + "," +
+                 std::to_string(i / 2 % 80) + " ";
+      }
+    }
+    if (a.substr(4000) != b.substr(4000))
+      shown += "cursor " + a.substr(4000) + "/" + b.substr(4000);
+  }
   return shown;
 }
 
@@ -90,13 +106,18 @@ TEST(HarbourRoundTrip, HandWrittenProgramsDrawTheSameScreenAfterTheRoundTrip) {
   const std::optional<std::string> hbmk2 = testkit::FindHbmk2(why);
   if (!hbmk2) GTEST_SKIP() << why;
 
-  int programs = 0;
+  // And the code of the example of two pages, as KAPLOR made it.
+  std::vector<fs::path> files = {fs::path(KAPLOR_EXAMPLES_DIR) / "VENDOR.PRG"};
   for (const auto& entry :
        fs::directory_iterator(fs::path(KAPLOR_SOURCE_DIR) / "tests" / "import" / "programs")) {
-    SCOPED_TRACE(entry.path().filename().string());
+    files.push_back(entry.path());
+  }
+  int programs = 0;
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.filename().string());
     ++programs;
     testkit::TempDir dir;
-    const std::string code = testkit::ReadFileBytes(entry.path());
+    const std::string code = testkit::ReadFileBytes(file);
     fs::create_directories(dir.Path() / "before");
     fs::create_directories(dir.Path() / "after");
     const std::optional<Drawn> before = BuildAndRun(*hbmk2, dir.Path() / "before", code, why);
@@ -116,7 +137,7 @@ TEST(HarbourRoundTrip, HandWrittenProgramsDrawTheSameScreenAfterTheRoundTrip) {
         << imported.console << dir.ReadFile("screen.scn");
     EXPECT_EQ(after->gets, before->gets);
   }
-  EXPECT_GE(programs, 6);
+  EXPECT_GE(programs, 8);
 }
 
 }  // namespace

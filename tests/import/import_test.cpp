@@ -213,6 +213,42 @@ TEST(ImportCode, EveryProblem) {
       (std::vector<std::pair<ImportProblem, std::int64_t>>{{ImportProblem::kCtrlZBeforeEnd, 2}}));
 }
 
+// A command that no longer fits the rows placed so far, its row closed or
+// its GET before one placed already, starts the layout's next page.
+TEST(ImportCode, PagesOfTheCode) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* layout;
+  } cases[] = {
+      {"a format file of three pages, each ended by READ",
+       {"@ 1,2 SAY \"Code:\" GET vcode", "READ", "CLEAR", "@ 1,2 SAY \"Phone:\" GET vphone", "READ",
+        "CLEAR", "@ 1,2 SAY \"Notes:\" GET vnotes", "READ"},
+       "\r\n  Code:<vcode\r\n[READ\r\n[CLEAR\r\n\f\r\n\r\n  Phone:<vphone\r\n[READ\r\n[CLEAR\r\n"
+       "\f\r\n\r\n  Notes:<vnotes\r\n[READ\r\n"},
+      {"GETs out of screen order",
+       {"@ 5,1 GET a", "@ 2,1 GET b"},
+       "\r\n\r\n\r\n\r\n\r\n<a\r\n\f\r\n\r\n\r\n<b\r\n"},
+      {"a page that starts lower than the last one ended",
+       {"@ 1,1 SAY \"a\"", "READ", "@ 3,1 SAY \"b\""},
+       "\r\n a\r\n[READ\r\n\r\n b\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImportInput input;
+    input.Lines = c.lines;
+    StringSink layout;
+    ProblemList problems;
+    ImportScreenCode(input, layout, problems);
+    EXPECT_EQ(problems.problems, (std::vector<std::pair<ImportProblem, std::int64_t>>{}));
+    EXPECT_EQ(layout.Text(), c.layout);
+    // And back: the same code, page by page.
+    std::string code;
+    for (const std::string& line : c.lines) code += line + "\r\n";
+    EXPECT_EQ(Draw(Translate(layout.Text())).Fields, Draw(code).Fields);
+  }
+}
+
 // Where blank cells show, the layout neither trims a text's blanks nor
 // joins two texts over the cells between them.
 TEST(ImportCode, BlankCellsThatShow) {
