@@ -187,6 +187,14 @@ std::string CheckLines(std::string_view bytes, std::string& all_output,
     const std::string& produced = output.Text();
     all_output += produced;
     if (std::string broken = CheckOutputLines(produced); !broken.empty()) return broken;
+    // A line of one form feed and blanks starts the next page at row 0.
+    const std::string_view text = expanded.View();
+    const bool page_break = std::count(text.begin(), text.end(), '\f') == 1 &&
+                            text.find_first_not_of(" \f") == std::string_view::npos;
+    if (page_break) {
+      if (state.Row != 0 || !produced.empty()) return "a page break did not start row 0";
+      continue;
+    }
     if (state.Row != row && state.Row != row + 1) return "row moved by more than one";
     if (first == chars[CommentChar]) {
       if (produced != std::string(expanded.View()) + "\r\n") return "comment not copied";
