@@ -5,6 +5,7 @@
 #include "import/line_split.h"
 #include "import/screen_command.h"
 #include "run/line_reader.h"
+#include "translate/layout_language.h"
 
 namespace kaplor::fuzz {
 namespace {
@@ -21,6 +22,26 @@ std::string OneBlank(std::string_view text) {
   return normal;
 }
 
+// A line with its tabs expanded as a layout's reader expands those of a
+// line the import keeps: after the '[' of an embedded command, or from the
+// start of a comment line. The import keeps lines "unchanged but for
+// tabs"; a line it places holds none inside its texts and names.
+std::string AsKept(std::string_view line, ColumnRule rule) {
+  std::int64_t column = !line.empty() && line.front() == '*' ? 0 : 1;
+  std::string expanded;
+  for (const char c : line) {
+    if (c == '\t') {
+      const std::int64_t blanks = kTabWidth - column % kTabWidth;
+      expanded.append(static_cast<std::size_t>(blanks), ' ');
+      column += blanks;
+      continue;
+    }
+    expanded += c;
+    if (rule == ColumnRule::kBytes || !IsContinuationByte(c)) ++column;
+  }
+  return expanded;
+}
+
 bool EndsInSemicolon(std::string_view line) {
   const std::size_t last = line.find_last_not_of(" \t");
   return last != std::string_view::npos && line[last] == ';';
@@ -35,6 +56,7 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
   std::string logical;
   std::string last_marker;
   while (input.ReadWholeLine(line) == ReadResult::kLine) {
+    line = AsKept(line, rule);
     // A screen command continues on the next line after a ';', as a
     // kept line split by the import does.
     if (EndsInSemicolon(line)) {

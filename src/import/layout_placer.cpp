@@ -306,19 +306,24 @@ void Copy(PlacerState& state, LayoutLine::Kind kind, std::string_view text, std:
 void FallBack(PlacerState& state, const CodeCommand& code, ImportProblem problem) {
   state.Problems->ReportImportProblem(problem, code.Line, code.Column);
   CloseRows(state);
-  // A literal that goes on over the ';' of a continued command can hold a
-  // TAB that no line shows inside a literal.
-  if (code.Physical.size() > 1) {
-    std::string logical;
-    bool seen = false;
-    for (const std::string_view line : code.Physical) {
-      seen = seen || TabInLiteral(line);
-      logical += line;
-      logical += ' ';
-    }
-    if (!seen && TabInLiteral(logical)) {
-      state.Problems->ReportImportProblem(ImportProblem::kTabInLiteral, code.Line, code.Column);
-    }
+  // A literal read as the command's text or picture, such as [..] after
+  // SAY, or one that goes on over the ';' of a continued command, can hold
+  // a TAB that no line shows inside a literal by itself.
+  bool seen = false;
+  std::string logical;
+  for (const std::string_view line : code.Physical) {
+    seen = seen || TabInLiteral(line);
+    logical += line;
+    logical += ' ';
+  }
+  bool in_item = false;
+  for (const ScreenItem& item : code.Command.Items) {
+    const bool text = item.ItemKind == ScreenItem::Kind::kText;
+    in_item = in_item || (text && item.Text.find('\t') != std::string::npos) ||
+              item.Picture.find('\t') != std::string::npos;
+  }
+  if (!seen && (in_item || (code.Physical.size() > 1 && TabInLiteral(logical)))) {
+    state.Problems->ReportImportProblem(ImportProblem::kTabInLiteral, code.Line, code.Column);
   }
   for (std::size_t i = 0; i < code.Physical.size(); ++i) {
     Copy(state, LayoutLine::Kind::kEmbedded, code.Physical[i],
