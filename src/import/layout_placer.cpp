@@ -117,7 +117,10 @@ ImportProblem PlaceText(const PlacerState& state, Trial& trial, const ScreenItem
                         std::int64_t row) {
   const std::string_view text = item.Text;
   if (OnlyBlanks(text)) return ImportProblem::kTextEmpty;
-  if (text.find('\0') != std::string_view::npos || text.find('\t') != std::string_view::npos) {
+  // The translation takes every white space in text for a blank (a TAB,
+  // a vertical tab, a form feed), and a NUL ends its line.
+  if (std::any_of(text.begin(), text.end(),
+                  [](char c) { return c == '\0' || (IsWhite(c) && c != ' '); })) {
     return ImportProblem::kTextHoldsNulOrTab;
   }
   if (item.Col == 0 && text.front() == '*') return ImportProblem::kTextBeginsWithStar;

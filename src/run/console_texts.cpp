@@ -44,7 +44,7 @@ constexpr std::string_view kImportMessages[] = {
     "kept as code: its cells are taken",
     "kept as code: its field name holds white space",
     "kept as code: its picture holds a double quote, a NUL or a TAB",
-    "kept as code: its text holds a NUL or a TAB",
+    "kept as code: its text holds a NUL, or white space other than blanks",
     "kept as code: its text at column 0 begins with '*'",
     "kept as code: a SAY of an expression is followed by a GET",
     "kept as code: its picture would be the 28th that needs a symbol",
