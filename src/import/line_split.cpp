@@ -1,5 +1,6 @@
 #include "import/line_split.h"
 
+#include "text/char_class.h"
 #include "text/code_reader.h"
 #include "translate/layout_language.h"
 
@@ -10,6 +11,8 @@ namespace {
 class LaidOut {
  public:
   LaidOut(std::size_t prefix, ColumnRule rule) : bytes_(prefix), column_(prefix), rule_(rule) {}
+  // As the reader's expansion counts: a CR resets the column, a BS moves
+  // it back, other control characters take none.
   void Add(char c) {
     if (c == '\t') {
       const std::size_t blanks = kTabWidth - column_ % kTabWidth;
@@ -18,7 +21,13 @@ class LaidOut {
       return;
     }
     ++bytes_;
-    if (rule_ == ColumnRule::kBytes || !IsContinuationByte(c)) ++column_;
+    if (c == '\r') {
+      column_ = 0;
+    } else if (c == '\b') {
+      if (column_ > 0) --column_;
+    } else if (!IsControl(c) && (rule_ == ColumnRule::kBytes || !IsContinuationByte(c))) {
+      ++column_;
+    }
   }
   std::size_t Bytes() const { return bytes_; }
 
