@@ -57,9 +57,9 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
   std::string last_marker;
   while (input.ReadWholeLine(line) == ReadResult::kLine) {
     line = AsKept(line, rule);
-    // A screen command continues on the next line after a ';', as a
-    // kept line split by the import does.
-    if (EndsInSemicolon(line)) {
+    // A line of code continues on the next after a ';', as a kept line
+    // split by the import does; a comment line does not.
+    if (EndsInSemicolon(line) && (!logical.empty() || CommentMarker(line).empty())) {
       const std::size_t semicolon = line.find_last_of(';');
       logical += line.substr(0, semicolon);
       logical += ' ';
