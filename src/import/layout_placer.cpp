@@ -141,8 +141,12 @@ ImportProblem PlaceText(const PlacerState& state, Trial& trial, const ScreenItem
   if (Overlaps(trial.Row, placed.Start, placed.End)) return ImportProblem::kCellsTaken;
   // The layout trims a text's blanks and joins texts over the cells
   // between: where blank cells show, neither may happen.
+  // The translation also cuts a text in pieces of 60 columns, the blanks
+  // at each cut left unpainted.
   if (state.BlanksShow || state.DrawnRows.count(row) > 0) {
-    if (text.front() == ' ' || text.back() == ' ' ||
+    const bool cut_at_blanks = placed.End - placed.Start > kSayPieceLength &&
+                               text.find(' ') != std::string_view::npos;
+    if (text.front() == ' ' || text.back() == ' ' || cut_at_blanks ||
         JoinsOverGap(trial.Row, placed.Start, placed.End)) {
       return ImportProblem::kBlanksShow;
     }

@@ -30,6 +30,10 @@ inline constexpr int kLetterSymbols = 26;
 inline constexpr int kSymbolCount = kLetterSymbols + 1;
 inline constexpr char kBlankSymbolName = '@';
 
+// The translation writes a line's text in SAY commands of at most this
+// many characters each.
+inline constexpr int kSayPieceLength = 60;
+
 // Tab stops of a layout, as every DOS editor draws them.
 inline constexpr int kTabWidth = 8;
 

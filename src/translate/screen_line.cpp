@@ -16,7 +16,6 @@
 namespace kaplor {
 namespace {
 
-constexpr int kSayPieceLength = 60;
 // How far down the next row may be for its number to be counted up from
 // the last one's: empty lines leave a row or two out.
 constexpr std::int64_t kRowsCountedUp = 4;
