@@ -59,7 +59,9 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
     line = AsKept(line, rule);
     // A line of code continues on the next after a ';', as a kept line
     // split by the import does; a comment line does not.
-    if (EndsInSemicolon(line) && (!logical.empty() || CommentMarker(line).empty())) {
+    const std::size_t start = std::min(line.find_first_not_of(' '), line.size());
+    const bool comment = !CommentMarker(std::string_view(line).substr(start)).empty();
+    if (EndsInSemicolon(line) && (!logical.empty() || !comment)) {
       const std::size_t semicolon = line.find_last_of(';');
       logical += line.substr(0, semicolon);
       logical += ' ';

@@ -48,8 +48,15 @@ bool Ends(std::string_view text, char c) {
   return !text.empty() && text.back() == c;
 }
 
-// The code as commands, one at a time: an '@' line that ends in ';'
-// continues on the next, so its physical lines make one command.
+// A line that begins, after blanks, with a comment.
+bool IsComment(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return !text.empty() &&
+         (text.front() == '*' || text.substr(0, 2) == "//" || text.substr(0, 2) == "&&");
+}
+
+// The code as commands, one at a time: a line that ends in ';' continues
+// on the next, so its physical lines make one command.
 class CommandReader {
  public:
   explicit CommandReader(const ImportInput& input)
@@ -65,21 +72,29 @@ class CommandReader {
     command.Line = static_cast<std::int64_t>(next_) + 1;
     command.Physical.push_back(lines[next_++]);
     const std::string_view first = command.Physical.front();
-    if (BeginsWithAt(first)) {
-      command.Column = AtColumn(first);
-      if (!Ends(first, ';') || next_ == lines.Size()) {
-        command.Command = ReadScreenCommand(first, input_.Columns);
-        return true;
+    if (!BeginsWithAt(first)) {
+      // A statement that ends in ';' goes on on the next line, an '@'
+      // line too; a comment does not.
+      if (!IsComment(first)) {
+        while (Ends(command.Physical.back(), ';') && next_ < lines.Size()) {
+          command.Physical.push_back(lines[next_++]);
+        }
       }
-      std::string logical(first);
-      while (Ends(logical, ';') && next_ < lines.Size()) {
-        logical.erase(logical.rfind(';'));
-        logical += ' ';
-        logical += lines[next_];
-        command.Physical.push_back(lines[next_++]);
-      }
-      command.Command = ReadScreenCommand(logical, input_.Columns);
+      return true;
     }
+    command.Column = AtColumn(first);
+    if (!Ends(first, ';') || next_ == lines.Size()) {
+      command.Command = ReadScreenCommand(first, input_.Columns);
+      return true;
+    }
+    std::string logical(first);
+    while (Ends(logical, ';') && next_ < lines.Size()) {
+      logical.erase(logical.rfind(';'));
+      logical += ' ';
+      logical += lines[next_];
+      command.Physical.push_back(lines[next_++]);
+    }
+    command.Command = ReadScreenCommand(logical, input_.Columns);
     return true;
   }
 
@@ -90,9 +105,7 @@ class CommandReader {
 
 // A line that is blank or only a comment.
 bool IsBlankOrComment(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  return text.empty() || text.front() == '*' || text.substr(0, 2) == "//" ||
-         text.substr(0, 2) == "&&";
+  return text.find_first_not_of(" \t") == std::string_view::npos || IsComment(text);
 }
 
 // Whether the statement from line at on, blank and comment lines skipped,

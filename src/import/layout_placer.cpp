@@ -144,8 +144,8 @@ ImportProblem PlaceText(const PlacerState& state, Trial& trial, const ScreenItem
   // The translation also cuts a text in pieces of 60 columns, the blanks
   // at each cut left unpainted.
   if (state.BlanksShow || state.DrawnRows.count(row) > 0) {
-    const bool cut_at_blanks = placed.End - placed.Start > kSayPieceLength &&
-                               text.find(' ') != std::string_view::npos;
+    const bool cut_at_blanks =
+        placed.End - placed.Start > kSayPieceLength && text.find(' ') != std::string_view::npos;
     if (text.front() == ' ' || text.back() == ' ' || cut_at_blanks ||
         JoinsOverGap(trial.Row, placed.Start, placed.End)) {
       return ImportProblem::kBlanksShow;
@@ -355,11 +355,14 @@ void CloseRows(PlacerState& state) {
 
 void AddCopiedLine(PlacerState& state, const CodeCommand& line) {
   CloseRows(state);
-  const std::string_view text = line.Physical.front();
-  Copy(state,
-       !text.empty() && text.front() == '*' ? LayoutLine::Kind::kComment
-                                            : LayoutLine::Kind::kEmbedded,
-       text, line.Line, line.Column);
+  // Each physical line of a statement continued by ';'.
+  for (std::size_t i = 0; i < line.Physical.size(); ++i) {
+    const std::string_view text = line.Physical[i];
+    Copy(state,
+         !text.empty() && text.front() == '*' ? LayoutLine::Kind::kComment
+                                              : LayoutLine::Kind::kEmbedded,
+         text, line.Line + static_cast<std::int64_t>(i), line.Column);
+  }
 }
 
 void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands, bool cursor_used) {

@@ -78,6 +78,12 @@ std::optional<std::vector<std::string>> SplitKeptLine(std::string_view text, std
   } else {
     splits = CodeSplits(text);
   }
+  // Each piece holds more than blanks: a line's last piece keeps its end,
+  // such as a ';' that continues it on the next line.
+  const std::size_t last = text.find_last_not_of(" \t");
+  for (std::size_t i = last == std::string_view::npos ? 0 : last; i < splits.size(); ++i) {
+    splits[i] = false;
+  }
   // A comment's pieces after the first begin with its marker and a blank;
   // code's pieces but the last end in " ;".
   const std::string lead = comment ? std::string(marker) + " " : std::string();
