@@ -249,6 +249,18 @@ TEST(ImportCode, PagesOfTheCode) {
   }
 }
 
+// A statement that ends in ';' goes on on the next line, also when that
+// begins with '@': both stay code, as one statement.
+TEST(ImportCode, AStatementContinuedOntoAnAtLine) {
+  ImportInput input;
+  input.Lines = {"x := f( ;", "@ 1,1 SAY \"a\" )", "@ 2,1 SAY \"b\""};
+  StringSink layout;
+  ProblemList problems;
+  ImportScreenCode(input, layout, problems);
+  EXPECT_EQ(problems.problems, (std::vector<std::pair<ImportProblem, std::int64_t>>{}));
+  EXPECT_EQ(layout.Text(), "[x := f( ;\r\n[@ 1,1 SAY \"a\" )\r\n\r\n\r\n b\r\n");
+}
+
 // Where blank cells show, the layout neither trims a text's blanks nor
 // joins two texts over the cells between them.
 TEST(ImportCode, BlankCellsThatShow) {
