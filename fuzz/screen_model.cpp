@@ -59,8 +59,7 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
     line = AsKept(line, rule);
     // A line of code continues on the next after a ';', as a kept line
     // split by the import does; a comment line does not.
-    const std::size_t start = std::min(line.find_first_not_of(' '), line.size());
-    const bool comment = !CommentMarker(std::string_view(line).substr(start)).empty();
+    const bool comment = !CommentMarker(line).empty();
     if (EndsInSemicolon(line) && (!logical.empty() || !comment)) {
       const std::size_t semicolon = line.find_last_of(';');
       logical += line.substr(0, semicolon);
@@ -75,7 +74,9 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
       // a long one so.
       const std::string_view marker = CommentMarker(blanks_normal);
       if (!marker.empty() && !screen.Kept.empty() && last_marker == marker) {
-        std::string_view rest = std::string_view(blanks_normal).substr(marker.size());
+        const std::string_view line_view = blanks_normal;
+        std::string_view rest = line_view.substr(
+            static_cast<std::size_t>(marker.data() - line_view.data()) + marker.size());
         if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
         screen.Kept.back() = OneBlank(screen.Kept.back() + " " + std::string(rest));
       } else {

@@ -1,5 +1,7 @@
 #include "import/line_split.h"
 
+#include <algorithm>
+
 #include "text/char_class.h"
 #include "text/code_reader.h"
 #include "translate/layout_language.h"
@@ -60,7 +62,8 @@ std::size_t LaidOutBytes(std::string_view text, std::size_t prefix, ColumnRule r
 }
 
 std::string_view CommentMarker(std::string_view text) {
-  if (text.substr(0, 1) == "*") return "*";
+  text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+  if (text.substr(0, 1) == "*") return text.substr(0, 1);
   if (text.substr(0, 2) == "//" || text.substr(0, 2) == "&&") return text.substr(0, 2);
   return {};
 }
@@ -72,7 +75,9 @@ std::optional<std::vector<std::string>> SplitKeptLine(std::string_view text, std
   std::vector<bool> splits;
   if (comment) {
     splits.assign(text.size(), false);
-    for (std::size_t i = marker.size(); i < text.size(); ++i) {
+    // From after the marker, which may follow blanks.
+    const std::size_t from = static_cast<std::size_t>(marker.data() - text.data()) + marker.size();
+    for (std::size_t i = from; i < text.size(); ++i) {
       splits[i] = text[i] == ' ' || text[i] == '\t';
     }
   } else {
