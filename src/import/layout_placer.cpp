@@ -282,8 +282,10 @@ bool TabInLiteral(std::string_view code) {
   return false;
 }
 
+// continued: the line goes on a statement, code even where it begins with
+// a comment's marker.
 void Copy(PlacerState& state, LayoutLine::Kind kind, std::string_view text, std::int64_t line,
-          int column) {
+          int column, bool continued = false) {
   if (TabInLiteral(text))
     state.Problems->ReportImportProblem(ImportProblem::kTabInLiteral, line, column);
   const auto add = [&](std::string_view piece) {
@@ -300,7 +302,7 @@ void Copy(PlacerState& state, LayoutLine::Kind kind, std::string_view text, std:
     return;
   }
   const std::optional<std::vector<std::string>> pieces =
-      SplitKeptLine(text, prefix, kLineLimit, state.Columns);
+      SplitKeptLine(text, prefix, kLineLimit, state.Columns, !continued);
   if (!pieces) {
     // Cut by the layout's reader.
     state.Problems->ReportImportProblem(ImportProblem::kCopiedLineTooLong, line, column);
@@ -334,7 +336,7 @@ void FallBack(PlacerState& state, const CodeCommand& code, ImportProblem problem
   }
   for (std::size_t i = 0; i < code.Physical.size(); ++i) {
     Copy(state, LayoutLine::Kind::kEmbedded, code.Physical[i],
-         code.Line + static_cast<std::int64_t>(i), code.Column);
+         code.Line + static_cast<std::int64_t>(i), code.Column, i > 0);
   }
 }
 
@@ -358,10 +360,9 @@ void AddCopiedLine(PlacerState& state, const CodeCommand& line) {
   // Each physical line of a statement continued by ';'.
   for (std::size_t i = 0; i < line.Physical.size(); ++i) {
     const std::string_view text = line.Physical[i];
-    Copy(state,
-         !text.empty() && text.front() == '*' ? LayoutLine::Kind::kComment
-                                              : LayoutLine::Kind::kEmbedded,
-         text, line.Line + static_cast<std::int64_t>(i), line.Column);
+    const bool comment = i == 0 && !text.empty() && text.front() == '*';
+    Copy(state, comment ? LayoutLine::Kind::kComment : LayoutLine::Kind::kEmbedded, text,
+         line.Line + static_cast<std::int64_t>(i), line.Column, i > 0);
   }
 }
 

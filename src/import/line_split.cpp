@@ -69,8 +69,9 @@ std::string_view CommentMarker(std::string_view text) {
 }
 
 std::optional<std::vector<std::string>> SplitKeptLine(std::string_view text, std::size_t prefix,
-                                                      std::size_t limit, ColumnRule rule) {
-  const std::string_view marker = CommentMarker(text);
+                                                      std::size_t limit, ColumnRule rule,
+                                                      bool may_be_comment) {
+  const std::string_view marker = may_be_comment ? CommentMarker(text) : std::string_view();
   const bool comment = !marker.empty();
   std::vector<bool> splits;
   if (comment) {

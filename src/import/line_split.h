@@ -24,9 +24,11 @@ std::size_t LaidOutBytes(std::string_view text, std::size_t prefix, ColumnRule r
 std::string_view CommentMarker(std::string_view text);
 
 // text in pieces that each fit a layout line of limit bytes after prefix;
-// nothing when no split makes them fit.
+// nothing when no split makes them fit. Without may_be_comment (a line
+// that goes on a statement) it is code whatever it begins with.
 std::optional<std::vector<std::string>> SplitKeptLine(std::string_view text, std::size_t prefix,
-                                                      std::size_t limit, ColumnRule rule);
+                                                      std::size_t limit, ColumnRule rule,
+                                                      bool may_be_comment = true);
 
 }  // namespace kaplor
 
