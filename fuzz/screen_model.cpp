@@ -70,6 +70,15 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
     const ScreenCommand command = ReadScreenCommand(logical, rule);
     if (!command.IsScreenCommand || command.Problem != ImportProblem::kNone) {
       const std::string blanks_normal = OneBlank(logical);
+      // CLEAR alone wipes the screen.
+      std::string statement;
+      for (const char c : blanks_normal) {
+        if (c != ' ') statement += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      }
+      if (statement == "CLEAR" || statement == "CLEA" || statement == "CLS" ||
+          statement == "CLEARSCREEN") {
+        screen.Cells.assign(screen.Cells.size(), std::string(80, ' '));
+      }
       // Comment lines of one kind in a row read as one: the import splits
       // a long one so.
       const std::string_view marker = CommentMarker(blanks_normal);

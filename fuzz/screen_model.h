@@ -1,7 +1,8 @@
 // What screen code draws, as far as a model can tell without running it:
 // the text of every SAY of literals in its cell of a 25 x 80 screen, in
-// code order; every GET and SAY field by place, name and picture; and
-// every other line. The oracle of the import's properties.
+// code order, a CLEAR wiping it; every GET and SAY field by place, name
+// and picture; and every other line. The oracle of the import's
+// properties.
 #ifndef KAPLOR_FUZZ_SCREEN_MODEL_H
 #define KAPLOR_FUZZ_SCREEN_MODEL_H
 
