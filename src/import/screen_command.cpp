@@ -171,6 +171,15 @@ bool ReadKaplorForm(std::string_view code, std::int64_t col, ScreenCommand& comm
 bool HoldsComment(std::string_view code) {
   for (CodeReader reader(code); !reader.AtEnd();) {
     const std::size_t at = reader.Position();
+    // After a clause's keyword a '[' opens a literal: SAY [a//b].
+    if (IsIdentifierStart(code[at]) && (at == 0 || IsBlank(code[at - 1]))) {
+      std::size_t end = at;
+      while (end < code.size() && IsIdentifierChar(code[end])) ++end;
+      if (KeywordOf(code.substr(at, end - at))) {
+        reader.SkipWord(end - at);
+        continue;
+      }
+    }
     if (reader.Next().IsLiteral || at + 1 >= code.size()) continue;
     const std::string_view two = code.substr(at, 2);
     if (two == "//" || two == "&&") return true;

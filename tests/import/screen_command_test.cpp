@@ -45,6 +45,7 @@ TEST(ReadScreenCommand, TheFormsItReads) {
       // A '[' after an operand opens a subscript, else a literal.
       {"@ 1,2 GET a [ 1 ]", "1: get a[1]@2"},
       {"@ 1,2 SAY [SAY x]", "1: SAY x@2"},
+      {"@ 1,2 SAY [a//b]", "1: a//b@2"},
       // The generated form, read as written: any name comes back.
       {"@  1, 2 SAY a+b", "1: say a+b@2"},
       // Rows and columns of up to 15 digits.
