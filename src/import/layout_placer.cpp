@@ -121,7 +121,7 @@ ImportProblem PlaceText(const PlacerState& state, Trial& trial, const ScreenItem
   // a vertical tab, a form feed), and a NUL ends its line.
   if (std::any_of(text.begin(), text.end(),
                   [](char c) { return c == '\0' || (IsWhite(c) && c != ' '); })) {
-    return ImportProblem::kTextHoldsNulOrTab;
+    return ImportProblem::kTextHoldsNulOrWhiteSpace;
   }
   if (item.Col == 0 && text.front() == '*') return ImportProblem::kTextBeginsWithStar;
   for (char c : text) {
@@ -165,7 +165,7 @@ ImportProblem PlaceField(const PlacerState& state, Trial& trial, const ScreenIte
   // The layout's reader would turn a TAB into blanks.
   if (item.HasPicture &&
       item.Picture.find_first_of(std::string_view("\"\0\t", 3)) != std::string::npos) {
-    return ImportProblem::kPictureHoldsQuote;
+    return ImportProblem::kPictureHoldsQuoteNulOrTab;
   }
   // TryPlace started a page where this GET would come before another.
   if (item.ItemKind == ScreenItem::Kind::kGetField) trial.LastGet = {row, item.Col};
