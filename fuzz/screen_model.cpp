@@ -5,6 +5,7 @@
 #include "import/line_split.h"
 #include "import/screen_command.h"
 #include "run/line_reader.h"
+#include "text/char_class.h"
 #include "translate/layout_language.h"
 
 namespace kaplor::fuzz {
@@ -70,13 +71,20 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
     const ScreenCommand command = ReadScreenCommand(logical, rule);
     if (!command.IsScreenCommand || command.Problem != ImportProblem::kNone) {
       const std::string blanks_normal = OneBlank(logical);
-      // CLEAR alone wipes the screen.
+      // CLEAR alone wipes the screen: its words, as the import reads them.
       std::string statement;
+      bool gap = false;
       for (const char c : blanks_normal) {
-        if (c != ' ') statement += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (!IsIdentifierChar(c)) {
+          gap = !statement.empty();
+          continue;
+        }
+        if (gap) statement += ' ';
+        gap = false;
+        statement += UpCase(c);
       }
       if (statement == "CLEAR" || statement == "CLEA" || statement == "CLS" ||
-          statement == "CLEARSCREEN") {
+          statement == "CLEAR SCREEN") {
         screen.Cells.assign(screen.Cells.size(), std::string(80, ' '));
       }
       // Comment lines of one kind in a row read as one: the import splits
