@@ -185,6 +185,9 @@ bool SameTokens(std::string_view code, std::string_view without) {
     const XbaseToken b = without_blanks.Next();
     if (a.Kind != b.Kind || a.Text != b.Text) return false;
     if (a.Kind == XbaseTokenKind::kEnd) return true;
+    // Past what no token starts the lexer reads nothing: the blanks may
+    // go only where there are none.
+    if (a.Kind == XbaseTokenKind::kError) return code == without;
   }
 }
 

@@ -83,6 +83,9 @@ TEST(XbaseLexer, SameTokensWithoutTheBlanks) {
       {"1 .5", "1.5", false},
       {"x := - 5", "x:=-5", true},
       {"a < = b", "a<=b", false},
+      // Past what no token starts, nothing is compared: no blank may go.
+      {"& &cf", "&&cf", false},
+      {"x;y", "x;y", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
