@@ -83,8 +83,15 @@ class CommandReader {
       return true;
     }
     command.Column = AtColumn(first);
-    if (!Ends(first, ';') || next_ == lines.Size()) {
+    if (!Ends(first, ';')) {
       command.Command = ReadScreenCommand(first, input_.Columns);
+      return true;
+    }
+    // A ';' at the end of the code: as a field's name it would continue
+    // the generated line on the next command.
+    if (next_ == lines.Size()) {
+      command.Command.IsScreenCommand = true;
+      command.Command.Problem = ImportProblem::kContinuesPastTheEnd;
       return true;
     }
     std::string logical(first);

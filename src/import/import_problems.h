@@ -31,6 +31,7 @@ enum class ImportProblem : int {
   kTrailingComment,
   kCursorMoves,
   kBlanksShow,
+  kContinuesPastTheEnd,
   // Other lines.
   kTabInLiteral,
   kCopiedLineTooLong,

@@ -56,6 +56,7 @@ constexpr std::string_view kImportMessages[] = {
     "kept as code: it ends in a comment",
     "kept as code: the next line uses the cursor it leaves, which the layout moves",
     "kept as code: blank cells show here, which the layout would leave or paint",
+    "kept as code: it ends in a ';' with no line after it to go on",
     "a TAB inside a literal becomes blanks in the layout",
     "the line is longer than 255 characters: the layout cuts it",
     "no punctuation is free to end this embedded command: it is cut at its ']'",

@@ -191,6 +191,7 @@ TEST(ImportCode, EveryProblem) {
       {ImportProblem::kExpressionNeedsBlanks, {"@ 1,1 SAY a - -b"}, 1},
       {ImportProblem::kTrailingComment, {"@ 1,1 SAY x // the \"city\""}, 1},
       {ImportProblem::kBlanksShow, {"SET COLOR TO N/W", "@ 24,0 SAY \"  F1 Help  \""}, 2},
+      {ImportProblem::kContinuesPastTheEnd, {"@ 1,1 SAY \"a\"", "@ 7,2 SAY \"City:\";"}, 2},
       {ImportProblem::kCursorMoves,
        {"@ 5,10 SAY \"Amount:\"", "@ 3,10 SAY \"PAYMENT RECEIVED\"", "", "* note", "WAIT"},
        2},
