@@ -83,8 +83,9 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
         gap = false;
         statement += UpCase(c);
       }
-      if (statement == "CLEAR" || statement == "CLEA" || statement == "CLS" ||
-          statement == "CLEAR SCREEN") {
+      const bool comment = !CommentMarker(blanks_normal).empty();
+      if (!comment && (statement == "CLEAR" || statement == "CLEA" || statement == "CLS" ||
+                       statement == "CLEAR SCREEN")) {
         screen.Cells.assign(screen.Cells.size(), std::string(80, ' '));
       }
       // Comment lines of one kind in a row read as one: the import splits

@@ -169,7 +169,9 @@ void NoteTheLook(PlacerState& state, const CodeCommand& command) {
   for (const char c : statement) {
     if (c != ' ' || (!alone.empty() && alone.back() != ' ')) alone += c;
   }
-  if (alone == "CLEAR " || alone == "CLEA " || alone == "CLS " || alone == "CLEAR SCREEN ") {
+  const bool clear =
+      alone == "CLEAR " || alone == "CLEA " || alone == "CLS " || alone == "CLEAR SCREEN ";
+  if (clear && !IsComment(command.Physical.front())) {
     state.DrawnRows.clear();
     state.PlacedRows.clear();
   }
