@@ -5,7 +5,6 @@
 #include "import/line_split.h"
 #include "import/screen_command.h"
 #include "run/line_reader.h"
-#include "text/char_class.h"
 #include "translate/layout_language.h"
 
 namespace kaplor::fuzz {
@@ -71,21 +70,7 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
     const ScreenCommand command = ReadScreenCommand(logical, rule);
     if (!command.IsScreenCommand || command.Problem != ImportProblem::kNone) {
       const std::string blanks_normal = OneBlank(logical);
-      // CLEAR alone wipes the screen: its words, as the import reads them.
-      std::string statement;
-      bool gap = false;
-      for (const char c : blanks_normal) {
-        if (!IsIdentifierChar(c)) {
-          gap = !statement.empty();
-          continue;
-        }
-        if (gap) statement += ' ';
-        gap = false;
-        statement += UpCase(c);
-      }
-      const bool comment = !CommentMarker(blanks_normal).empty();
-      if (!comment && (statement == "CLEAR" || statement == "CLEA" || statement == "CLS" ||
-                       statement == "CLEAR SCREEN")) {
+      if (ClearsTheScreen(logical)) {
         screen.Cells.assign(screen.Cells.size(), std::string(80, ' '));
       }
       // Comment lines of one kind in a row read as one: the import splits

@@ -5,6 +5,7 @@
 
 #include "import/layout_placer.h"
 #include "import/layout_writer.h"
+#include "import/line_split.h"
 #include "import/screen_command.h"
 #include "text/char_class.h"
 #include "translate/header.h"
@@ -48,12 +49,7 @@ bool Ends(std::string_view text, char c) {
   return !text.empty() && text.back() == c;
 }
 
-// A line that begins, after blanks, with a comment.
-bool IsComment(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  return !text.empty() &&
-         (text.front() == '*' || text.substr(0, 2) == "//" || text.substr(0, 2) == "&&");
-}
+bool IsComment(std::string_view text) { return !CommentMarker(text).empty(); }
 
 // The code as commands, one at a time: a line that ends in ';' continues
 // on the next, so its physical lines make one command.
@@ -163,15 +159,7 @@ void NoteTheLook(PlacerState& state, const CodeCommand& command) {
   } else if (colours) {
     state.BlanksShow = true;
   }
-  // " CLEAR ", " CLS ", ...: the statement alone, in words.
-  const std::string statement = UpperWords(command.Physical.front());
-  std::string alone;
-  for (const char c : statement) {
-    if (c != ' ' || (!alone.empty() && alone.back() != ' ')) alone += c;
-  }
-  const bool clear =
-      alone == "CLEAR " || alone == "CLEA " || alone == "CLS " || alone == "CLEAR SCREEN ";
-  if (clear && !IsComment(command.Physical.front())) {
+  if (ClearsTheScreen(command.Physical.front())) {
     state.DrawnRows.clear();
     state.PlacedRows.clear();
   }

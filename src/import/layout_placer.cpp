@@ -139,10 +139,9 @@ ImportProblem PlaceText(const PlacerState& state, Trial& trial, const ScreenItem
   placed.End = item.Col + Width(state, text);
   placed.Item = item;
   if (Overlaps(trial.Row, placed.Start, placed.End)) return ImportProblem::kCellsTaken;
-  // The layout trims a text's blanks and joins texts over the cells
-  // between: where blank cells show, neither may happen.
-  // The translation also cuts a text in pieces of 60 columns, the blanks
-  // at each cut left unpainted.
+  // The layout trims a text's blanks, joins texts over the cells between,
+  // and cuts a text in pieces of 60 columns, the blanks at each cut left
+  // unpainted: where blank cells show, none of these may happen.
   if (state.BlanksShow || state.DrawnRows.count(row) > 0) {
     const bool cut_at_blanks =
         placed.End - placed.Start > kSayPieceLength && text.find(' ') != std::string_view::npos;

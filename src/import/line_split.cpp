@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "import/screen_command.h"
 #include "text/char_class.h"
-#include "text/code_reader.h"
+#include "text/columns.h"
 #include "translate/layout_language.h"
 
 namespace kaplor {
@@ -43,13 +44,9 @@ class LaidOut {
 // comment ("//" or "&&"), whose end of line must stay its own.
 std::vector<bool> CodeSplits(std::string_view code) {
   std::vector<bool> splits(code.size(), false);
-  for (CodeReader reader(code); !reader.AtEnd();) {
-    const std::size_t at = reader.Position();
-    if (reader.Next().IsLiteral) continue;
-    const std::string_view two = code.substr(at, 2);
-    if (two == "//" || two == "&&") break;
-    splits[at] = code[at] == ' ' || code[at] == '\t';
-  }
+  CodeOutsideComment(code, [&](std::size_t at, bool in_literal) {
+    splits[at] = !in_literal && (code[at] == ' ' || code[at] == '\t');
+  });
   return splits;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "import/line_split.h"
 #include "text/char_class.h"
 #include "text/code_reader.h"
 #include "text/string_literal.h"
@@ -168,7 +169,8 @@ bool ReadKaplorForm(std::string_view code, std::int64_t col, ScreenCommand& comm
 
 }  // namespace
 
-bool HoldsComment(std::string_view code) {
+std::size_t CodeOutsideComment(std::string_view code,
+                               const std::function<void(std::size_t, bool)>& visit) {
   for (CodeReader reader(code); !reader.AtEnd();) {
     const std::size_t at = reader.Position();
     // After a clause's keyword a '[' opens a literal: SAY [a//b].
@@ -176,15 +178,40 @@ bool HoldsComment(std::string_view code) {
       std::size_t end = at;
       while (end < code.size() && IsIdentifierChar(code[end])) ++end;
       if (KeywordOf(code.substr(at, end - at))) {
+        for (std::size_t i = at; i < end; ++i) visit(i, false);
         reader.SkipWord(end - at);
         continue;
       }
     }
-    if (reader.Next().IsLiteral || at + 1 >= code.size()) continue;
-    const std::string_view two = code.substr(at, 2);
-    if (two == "//" || two == "&&") return true;
+    const CodePiece piece = reader.Next();
+    if (!piece.IsLiteral) {
+      const std::string_view two = code.substr(at, 2);
+      if (two == "//" || two == "&&") return at;
+    }
+    for (std::size_t i = 0; i < piece.Text.size(); ++i) visit(at + i, piece.IsLiteral);
   }
-  return false;
+  return code.size();
+}
+
+bool HoldsComment(std::string_view code) {
+  return CodeOutsideComment(code, [](std::size_t, bool) {}) < code.size();
+}
+
+bool ClearsTheScreen(std::string_view line) {
+  std::string words;
+  bool gap = false;
+  for (const char c : line) {
+    if (!IsIdentifierChar(c)) {
+      gap = !words.empty();
+      continue;
+    }
+    if (gap) words += ' ';
+    gap = false;
+    words += UpCase(c);
+  }
+  const bool comment = !CommentMarker(line).empty();
+  return !comment &&
+         (words == "CLEAR" || words == "CLEA" || words == "CLS" || words == "CLEAR SCREEN");
 }
 
 bool BeginsWithAt(std::string_view code) {

@@ -6,6 +6,7 @@
 #define KAPLOR_IMPORT_SCREEN_COMMAND_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,17 @@ struct ScreenCommand {
 
 ScreenCommand ReadScreenCommand(std::string_view code, ColumnRule rule);
 
-// Whether code holds a comment ("//" or "&&" outside its literals).
+// Where the comment of code ("//" or "&&" outside its literals) starts,
+// code.size() for none; visit(at, in_literal) is told of each byte before
+// it. A '[' after a clause's keyword opens a literal (SAY [a b]).
+std::size_t CodeOutsideComment(std::string_view code,
+                               const std::function<void(std::size_t, bool)>& visit);
+// Whether code holds such a comment.
 bool HoldsComment(std::string_view code);
+
+// Whether a line of code clears the screen: CLEAR, CLEA, CLS or CLEAR
+// SCREEN alone, in any case, read by its words; a comment does not.
+bool ClearsTheScreen(std::string_view line);
 
 // Whether code starts with '@', after blanks.
 bool BeginsWithAt(std::string_view code);

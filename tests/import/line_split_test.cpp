@@ -24,6 +24,7 @@ TEST(SplitKeptLine, CodeAtBlanksOutsideLiteralsCommentsByKind) {
       {"IF a > 1 .AND. b < 2 .AND. c", "[IF a > 1 .AND. b ;|[< 2 .AND. c|"},
       // Never inside a literal.
       {"x := \"a b c d e f g\" + y", "[x := ;|[\"a b c d e f g\" + y|"},
+      {"@ 1,1 SAY [a b c d e]", "[@ 1,1 SAY ;|[[a b c d e]|"},
       // Never inside a trailing comment, whose end must stay its own.
       {"x := 1 // a b c d e f g h", "[x := 1 ;|[// a b c d e f g h|"},
       {"x := 1 // a b c d e f g h i", "no split"},
