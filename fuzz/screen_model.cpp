@@ -61,8 +61,12 @@ ScreenModel DrawCode(std::string_view code, ColumnRule rule) {
     // split by the import does; a comment line does not.
     const bool comment = !CommentMarker(line).empty();
     if (EndsInSemicolon(line) && (!logical.empty() || !comment)) {
+      // The split put " ;" where a blank stood: the blanks before the ';'
+      // and the line's end read as that one blank.
       const std::size_t semicolon = line.find_last_of(';');
-      logical += line.substr(0, semicolon);
+      const std::size_t kept =
+          semicolon == 0 ? std::string::npos : line.find_last_not_of(" \t", semicolon - 1);
+      logical += line.substr(0, kept == std::string::npos ? 0 : kept + 1);
       logical += ' ';
       continue;
     }

@@ -92,7 +92,9 @@ class CommandReader {
     }
     std::string logical(first);
     while (Ends(logical, ';') && next_ < lines.Size()) {
-      logical.erase(logical.rfind(';'));
+      // The ';', the blanks before it and the line's end read as one
+      // blank: so a line that the import split comes back as it was.
+      logical.erase(logical.find_last_not_of(" \t", logical.rfind(';') - 1) + 1);
       logical += ' ';
       logical += lines[next_];
       command.Physical.push_back(lines[next_++]);
