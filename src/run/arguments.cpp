@@ -1,5 +1,6 @@
 #include "run/arguments.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "run/command_tail.h"
@@ -44,19 +45,35 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
                          std::vector<std::string>& rest) {
   rest.clear();
   RunError error = RunError::kNone;
-  for (const std::string& argument : arguments) {
+  // A preview shows the screen of a layout: neither a check's report nor
+  // an import's layout. Where the first of each stands.
+  std::optional<std::size_t> preview;
+  std::optional<std::size_t> other;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
     if (!IsLongOption(argument)) {
       rest.push_back(argument);
     } else if (SameIgnoringCase(argument, "--check")) {
       run.CheckOption = true;
+      if (!other) other = i;
     } else if (SameIgnoringCase(argument, "--utf8")) {
       run.Utf8Option = true;
     } else if (SameIgnoringCase(argument, "--import")) {
       run.ImportOption = true;
+      if (!other) other = i;
+    } else if (SameIgnoringCase(argument, "--preview")) {
+      run.PreviewOption = true;
+      if (!preview) preview = i;
     } else if (error == RunError::kNone) {
       run.UsageReason = std::string(kUnknownOption) + argument;
       error = RunError::kUsage;
     }
+  }
+  if (error == RunError::kNone && preview && other) {
+    run.UsageReason = std::string(kOptionsDoNotCombine) +
+                      arguments[std::min(*preview, *other)] + ' ' +
+                      arguments[std::max(*preview, *other)];
+    error = RunError::kUsage;
   }
   return error;
 }

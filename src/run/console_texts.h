@@ -32,11 +32,12 @@ inline constexpr std::array<std::string_view, 17> kUsageText = {
 };
 
 // After the usage text's first line, --help lists the long options.
-inline constexpr std::array<std::string_view, 5> kLongOptionHelp = {
+inline constexpr std::array<std::string_view, 6> kLongOptionHelp = {
     "",
     "  --check   report every problem of the layout as FILE:LINE:COL, write nothing",
     "  --utf8    the layout is UTF-8: columns count characters, not bytes",
     "  --import  turn screen code (PRG, FMT with /F) back into a new layout",
+    "  --preview show the screen the layout draws, page by page, write nothing",
     "See kaplor(1) for the layout language and exit statuses.",
 };
 
@@ -45,6 +46,7 @@ inline constexpr std::string_view kUnknownOption = "Unknown option : ";
 inline constexpr std::string_view kTooManyNames = "Too many names : ";
 inline constexpr std::string_view kNotAFileName = "Not a file name : ";
 inline constexpr std::string_view kNoInputName = "No input name";
+inline constexpr std::string_view kOptionsDoNotCombine = "Options do not combine : ";
 
 inline constexpr std::string_view kProgressStart = "KAPLOR: ";
 inline constexpr std::string_view kProgressArrow = " ==> ";

@@ -15,7 +15,8 @@ int RunProgram(int argc, char** argv) {
   // A closed pipe on the console is an I/O error to report, not a signal
   // that ends the process silently.
   ::signal(SIGPIPE, SIG_IGN);
-  ConsoleSink console(STDOUT_FILENO, ::isatty(STDOUT_FILENO) == 1);
+  const bool console_on_terminal = ::isatty(STDOUT_FILENO) == 1;
+  ConsoleSink console(STDOUT_FILENO, console_on_terminal);
   const bool errors_on_terminal = ::isatty(STDERR_FILENO) == 1;
   ConsoleSink errors(STDERR_FILENO, errors_on_terminal);
   Platform platform;
@@ -23,6 +24,7 @@ int RunProgram(int argc, char** argv) {
   platform.Console = &console;
   platform.ErrorConsole = &errors;
   platform.ErrorConsoleIsTerminal = errors_on_terminal;
+  platform.ConsoleIsTerminal = console_on_terminal;
   const PosixClock clock;
   platform.Clock = &clock;
   if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) platform.SourceDateEpoch = epoch;

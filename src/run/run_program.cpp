@@ -9,6 +9,7 @@
 #include "run/report.h"
 #include "run/source_date_epoch.h"
 #include "translate/header.h"
+#include "translate/screen_preview.h"
 #include "translate/translate_line.h"
 
 namespace kaplor {
@@ -55,8 +56,11 @@ RunError Initialise(RunState& run, TranslationState& translation) {
   run.ErrorCode = ParseArguments(run);
   if (run.ErrorCode == RunError::kNone) run.ErrorCode = ReadSourceDateEpoch(run);
   if (run.ErrorCode == RunError::kNone) run.ErrorCode = OpenInput(run);
-  // A check writes nothing, so nothing about the output is looked at.
-  if (run.ErrorCode == RunError::kNone && !run.CheckOption) run.ErrorCode = OpenOutput(run);
+  // A check and a preview write no file, so nothing about the output is
+  // looked at.
+  if (run.ErrorCode == RunError::kNone && !run.CheckOption && !run.PreviewOption) {
+    run.ErrorCode = OpenOutput(run);
+  }
   return run.ErrorCode;
 }
 
@@ -70,6 +74,7 @@ RunError ReadSourceDateEpoch(RunState& run) {
 }
 
 RunOutcome Convert(RunState& run, TranslationState& translation) {
+  if (run.PreviewOption) return Preview(run, translation, run.InFile);
   if (run.CheckOption) {
     DiscardSink nowhere;
     return run.ImportOption ? Import(run, run.InFile, nowhere)
@@ -107,20 +112,36 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
   return run.ProblemsReported > 0 ? RunOutcome::ProblemsReported() : RunOutcome::Completed();
 }
 
+RunOutcome Preview(RunState& run, TranslationState& translation, LineReader& input) {
+  ScreenPreview preview(run.Console(),
+                        run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes,
+                        run.System.ConsoleIsTerminal);
+  translation.Screen = &preview;
+  DiscardSink nowhere;
+  RunOutcome outcome = Convert(run, translation, input, nowhere);
+  translation.Screen = nullptr;
+  if (outcome.IsFatal()) return outcome;
+  preview.Finish();
+  if (!run.Console().Flush()) return ConsoleFailure(run);
+  return outcome;
+}
+
 RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& input,
                    TextSink& output) {
   translation.Output = &output;
   translation.MakeWarnings = run.CheckOption;
   translation.MakeCompileWarnings = true;
   translation.Columns = run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes;
-  if (!run.CheckOption) {
+  // A preview's console is the screen; a check's is its report.
+  const bool writes_file = !run.CheckOption && !run.PreviewOption;
+  if (writes_file) {
     ShowProgress(run);
     // A console that cannot be written is found before any work is done.
     if (!run.Console().Flush()) return ConsoleFailure(run);
   }
   run.LineNo = 0;
   translation.Row = 0;
-  if (!run.CheckOption) WriteHeader(output, run.OutFileName, run.HeaderClock());
+  if (writes_file) WriteHeader(output, run.OutFileName, run.HeaderClock());
   if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
   // Read straight into the engine's line, which it then takes as it is.
   ShortString& line = translation.Line;

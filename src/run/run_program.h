@@ -24,6 +24,9 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
                    TextSink& output);
 // The import: screen code from input, a layout to output.
 RunOutcome Import(RunState& run, LineReader& input, TextSink& output);
+// The layout translated, its screen painted on the console instead of
+// code written.
+RunOutcome Preview(RunState& run, TranslationState& translation, LineReader& input);
 // Closes what is open (unless the run failed fatally) and prints the final
 // line of the outcome; returns the outcome the run ends with.
 RunOutcome Finish(RunState& run, RunOutcome outcome);

@@ -40,6 +40,8 @@ struct Platform {
   TextSink* ErrorConsole = nullptr;
   // A diagnostic beeps only on a terminal: in a log the BEL is noise.
   bool ErrorConsoleIsTerminal = false;
+  // A preview marks its fields with video attributes only on a terminal.
+  bool ConsoleIsTerminal = false;
   const SystemClock* Clock = nullptr;
   // The environment's SOURCE_DATE_EPOCH, when it is set (empty included).
   std::optional<std::string> SourceDateEpoch;
@@ -60,6 +62,8 @@ struct RunState {
   bool Utf8Option = false;
   // --import: the input is screen code, the output a new layout.
   bool ImportOption = false;
+  // --preview: the screen the code draws goes to the console, no file.
+  bool PreviewOption = false;
   ShortString InFileName;
   // The input as opened on the file system, as a check names it.
   std::string InPath;

@@ -65,6 +65,10 @@ bool TryField(TranslationState& state, CommandRole marker, std::string_view verb
   const std::int64_t name_column = state.Col;
   const bool has_picture = ReadPictureClause(state);
   WriteField(state, verb, has_picture);
+  if (state.Screen != nullptr) {
+    state.Screen->Field(
+        {state.Row, name_column, marker == GetChar, state.VarName, has_picture, state.Picture});
+  }
   state.Col += ColumnsOf(state, state.VarName) + (has_picture ? state.PictLen : 0);
   if (judge && (state.MakeWarnings || NeedsJudging(state.VarName, marker == GetChar))) {
     CheckField(state, {marker_column, name_column, marker == GetChar, has_picture});

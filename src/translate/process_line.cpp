@@ -28,6 +28,7 @@ void ProcessLine(TranslationState& state) {
   // nothing; the layout writes the READ and CLEAR between pages itself.
   if (IsPageBreak(state.Line.View())) {
     state.Row = 0;
+    if (state.Screen != nullptr) state.Screen->PageBreak();
     return;
   }
   const char c = CharAt(state.Line, 1);

@@ -121,6 +121,7 @@ void FlushText(TranslationState& state) {
     while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
     if (!piece.empty()) {
       WriteTextPiece(state, piece);
+      if (state.Screen != nullptr) state.Screen->Text(state.Row, state.Col, piece);
       // On a screen line the screen column is the column in the line.
       if (state.MakeWarnings) {
         CheckOnScreen(state, static_cast<int>(state.Col + 1), state.Col,

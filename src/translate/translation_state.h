@@ -13,6 +13,7 @@
 #include "text/text_sink.h"
 #include "translate/diagnostics.h"
 #include "translate/layout_language.h"
+#include "translate/screen_sink.h"
 
 namespace kaplor {
 
@@ -67,6 +68,8 @@ struct TranslationState {
 
   TextSink* Output = nullptr;
   DiagnosticSink* Diagnostics = nullptr;
+  // Where a preview of the screen is painted, when one is.
+  ScreenSink* Screen = nullptr;
 };
 
 // The 1-based column, in the tab-expanded line, of the head of Line; of

@@ -403,6 +403,7 @@ TEST(EndToEnd, HelpAndVersion) {
                 "  --check   report every problem of the layout as FILE:LINE:COL, write nothing\n"
                 "  --utf8    the layout is UTF-8: columns count characters, not bytes\n"
                 "  --import  turn screen code (PRG, FMT with /F) back into a new layout\n"
+                "  --preview show the screen the layout draws, page by page, write nothing\n"
                 "See kaplor(1) for the layout language and exit statuses.\n");
   EXPECT_EQ(result.errors, "");
   result = RunKaplor(dir.Path(), {"--version"});

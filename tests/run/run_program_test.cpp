@@ -72,21 +72,21 @@ TEST(RunProgram, HelpAndVersionOpenNothing) {
     std::vector<std::string> arguments;
     int usage_lines;
   } cases[] = {
-      // The usage text, then a blank line, three options and the pointer
+      // The usage text, then a blank line, four options and the pointer
       // to the manual.
-      {{"--help"}, 22},
-      {{"screen", "--HELP"}, 22},
+      {{"--help"}, 23},
+      {{"screen", "--HELP"}, 23},
       {{"screen", "out", "--version"}, 1},
       {{"screen", "b", "c", "--Version", "--help"}, 1},
-      {{"/x", "screen", "--help", "--version"}, 22},
-      {{"screen", "-h"}, 22},
-      {{"-H", "--version"}, 22},
-      {{"screen", "-?"}, 22},
-      {{"/?", "screen"}, 22},
-      {{"--unknown", "screen", "/?"}, 22},
+      {{"/x", "screen", "--help", "--version"}, 23},
+      {{"screen", "-h"}, 23},
+      {{"-H", "--version"}, 23},
+      {{"screen", "-?"}, 23},
+      {{"/?", "screen"}, 23},
+      {{"--unknown", "screen", "/?"}, 23},
       // Past the tail's 10 arguments and 127 characters: still seen.
       {{"screen", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", std::string(130, 'k'), "-?"},
-       22},
+       23},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));

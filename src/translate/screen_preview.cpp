@@ -1,0 +1,116 @@
+#include "translate/screen_preview.h"
+
+#include <algorithm>
+
+#include "translate/layout_checks.h"
+
+namespace kaplor {
+namespace {
+
+// The template's symbols: a cell under one shows the value.
+constexpr std::string_view kTemplateSymbols = "ANX9#LY!$*";
+
+// The template of a picture: all of it, or what follows an @-function
+// and a blank.
+std::string_view TemplateOf(std::string_view picture) {
+  if (picture.empty() || picture.front() != '@') return picture;
+  const std::size_t blank = picture.find(' ');
+  return blank == std::string_view::npos ? std::string_view() : picture.substr(blank + 1);
+}
+
+// SGR sequences around a run of field cells.
+constexpr std::string_view kReverse = "\x1b[7m";
+constexpr std::string_view kBold = "\x1b[1m";
+constexpr std::string_view kPlain = "\x1b[0m";
+
+}  // namespace
+
+std::int64_t FieldWidth(const ScreenField& field, ColumnRule rule, const FieldWidths* widths) {
+  if (field.HasPicture) {
+    if (const std::optional<std::int64_t> width = PictureWidth(field.Picture, rule)) return *width;
+  }
+  if (widths != nullptr) {
+    if (const std::optional<std::int64_t> width = widths->WidthOf(field.Name)) return *width;
+  }
+  return ColumnsOf(field.Name, rule);
+}
+
+void ScreenPreview::Text(std::int64_t row, std::int64_t col, std::string_view text) {
+  MoveToRow(row);
+  while (!text.empty() && col < kPreviewColumnLimit) {
+    const std::size_t length = std::max<std::size_t>(BytesOfColumns(text, 1, rule_), 1);
+    Paint(col++, text.substr(0, length), CellKind::kText);
+    text.remove_prefix(length);
+  }
+}
+
+void ScreenPreview::Field(const ScreenField& field) {
+  MoveToRow(field.Row);
+  const CellKind kind = field.IsGet ? CellKind::kGet : CellKind::kSay;
+  const std::string_view other = field.IsGet ? "_" : "#";
+  std::string_view pattern = field.HasPicture ? TemplateOf(field.Picture) : std::string_view();
+  const std::int64_t width = FieldWidth(field, rule_, widths_);
+  const std::int64_t end = std::min(field.Col + width, kPreviewColumnLimit);
+  for (std::int64_t col = field.Col; col < end; ++col) {
+    std::string_view shown = other;
+    if (!pattern.empty()) {
+      const std::size_t length = std::max<std::size_t>(BytesOfColumns(pattern, 1, rule_), 1);
+      const std::string_view character = pattern.substr(0, length);
+      if (length > 1 || kTemplateSymbols.find(character.front()) == std::string_view::npos) {
+        shown = character;
+      }
+      pattern.remove_prefix(length);
+    }
+    Paint(col, shown, kind);
+  }
+}
+
+void ScreenPreview::PageBreak() {
+  Finish();
+  out_.Write("\f\n");
+  row_ = 0;
+}
+
+void ScreenPreview::Finish() {
+  MoveToRow(std::max<std::int64_t>(row_, 24));
+  WriteRow();
+}
+
+void ScreenPreview::MoveToRow(std::int64_t row) {
+  // The engine draws the rows of a page in order.
+  while (row_ < row) {
+    WriteRow();
+    ++row_;
+  }
+}
+
+void ScreenPreview::Paint(std::int64_t col, std::string_view shown, CellKind kind) {
+  const auto at = static_cast<std::size_t>(col);
+  if (cells_.size() <= at) cells_.resize(at + 1);
+  cells_[at].Shown.assign(shown);
+  cells_[at].Kind = kind;
+}
+
+void ScreenPreview::WriteRow() {
+  // Trailing blanks dropped; a field's cell is never one.
+  std::size_t used = cells_.size();
+  while (used > 0 && cells_[used - 1].Kind == CellKind::kText && cells_[used - 1].Shown == " ") {
+    --used;
+  }
+  CellKind shown_as = CellKind::kText;
+  for (std::size_t i = 0; i < used; ++i) {
+    const CellKind kind = cells_[i].Kind;
+    if (terminal_ && kind != shown_as) {
+      if (shown_as != CellKind::kText) out_.Write(kPlain);
+      if (kind == CellKind::kGet) out_.Write(kReverse);
+      if (kind == CellKind::kSay) out_.Write(kBold);
+      shown_as = kind;
+    }
+    out_.Write(cells_[i].Shown);
+  }
+  if (shown_as != CellKind::kText) out_.Write(kPlain);
+  out_.Write('\n');
+  cells_.clear();
+}
+
+}  // namespace kaplor
