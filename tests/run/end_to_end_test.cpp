@@ -124,6 +124,42 @@ TEST(EndToEnd, ADiagnosticBeepsOnlyOnATerminal) {
             ">> Line  1 - No name for SAY command : > y\n");
 }
 
+TEST(EndToEnd, APreviewShowsTheScreenAndWritesNoFile) {
+  TempDir dir;
+  dir.WriteFile("screen.scn", "Name: <cname!\"@S8\"\r\n[READ]\r\n\f\r\n  Sum: >nsum!\"9.99\" >\r\n");
+  dir.WriteFile("screen.prg", "kept");
+  const auto result = RunKaplor(dir.Path(), {"--preview", "screen"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.console, "Name:  ________\n" + std::string(24, '\n') + "\f\n  Sum:  #.##        >\n" +
+                                std::string(24, '\n'));
+  // The diagnostics of a plain run, on their own stream; a '>' without
+  // a name is text.
+  EXPECT_EQ(result.errors, ">> Line  4 - No name for SAY command : >\n");
+  EXPECT_EQ(dir.ReadFile("screen.prg"), "kept");
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"screen.prg", "screen.scn"}));
+
+  // The console full: said, as for a plain run.
+  const auto full = RunKaplor(dir.Path(), {"--preview", "screen"}, "/dev/full");
+  EXPECT_EQ(full.status, 5);
+  EXPECT_EQ(full.errors, ">> Line  4 - No name for SAY command : >\n"
+                         "Can't write standard output : No space left on device\n");
+}
+
+TEST(EndToEnd, APreviewOnATerminalMarksTheFields) {
+  TempDir dir;
+  dir.WriteFile("screen.scn", "é <x!\"9-9\" >y\r\n");
+  const PseudoTerminal terminal;
+  ASSERT_TRUE(terminal.Opened());
+  testkit::RunSettings settings;
+  settings.stdout_path = terminal.NearEnd();
+  EXPECT_EQ(RunKaplor(dir.Path(), {"--preview", "--utf8", "screen"}, settings).status, 0);
+  // GET cells in reverse video, SAY cells in bold; a cell is a character.
+  const std::string row = "é  \x1b[7m_-_\x1b[0m      \x1b[1m#\x1b[0m\r\n";
+  std::string expected = row;
+  for (int i = 0; i < 24; ++i) expected += "\r\n";
+  EXPECT_EQ(terminal.Arrived(), expected);
+}
+
 TEST(EndToEnd, FormatOptionAndOutputName) {
   TempDir dir;
   dir.WriteFile("SCREEN.SCN", "x\r\n");
@@ -160,6 +196,9 @@ TEST(EndToEnd, AUsageErrorSaysWhyAndOpensNoFile) {
       {{"/f"}, "No input name"},
       {{"<in", ">out"}, "No input name"},
       {{""}, "No input name"},
+      // A preview neither checks nor imports: the two as written, in order.
+      {{"--check", "screen", "--preview"}, "Options do not combine : --check --preview"},
+      {{"--Preview", "--utf8", "--IMPORT", "--check"}, "Options do not combine : --Preview --IMPORT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
