@@ -410,6 +410,10 @@ std::string JobProcedure(const std::string& name, const std::string& values) {
          "   ErrorBlock( {| e | iif( e:canSubstitute, \"?\", iif( e:canDefault, .F., Broke( e, \"" +
          name + "\" ) ) ) } )\n" +
          "   hb_keyPut( { K_ESC, K_ESC, K_ESC, K_ESC } )\n"
+         // What a job before may have set.
+         "   SetColor( \"W/N,N/W,N/N,N/N,N/W\" )\n"
+         "   SET INTENSITY ON\n"
+         "   SET DELIMITERS OFF\n"
          "   CLEAR SCREEN\n"
          "   BEGIN SEQUENCE\n"
          "   #include \"" +
@@ -547,6 +551,16 @@ TEST(PreviewRuntime, ThePreviewIsWhatTheRuntimeDraws) {
     layouts.push_back(
         {std::string("golden ") + golden,
          testkit::ReadFileBytes(fs::path(KAPLOR_GOLDEN_DIR) / golden)});
+  }
+  // The layouts the import makes of hand-written code: their kept lines
+  // are embedded commands.
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(KAPLOR_SOURCE_DIR) / "tests" / "import" / "programs")) {
+    testkit::TempDir dir;
+    dir.WriteFile("code.prg", testkit::ReadFileBytes(entry.path()));
+    const auto imported = testkit::RunKaplor(dir.Path(), {"--import", "code", "screen.scn"});
+    ASSERT_TRUE(imported.status == 0 || imported.status == 6) << imported.errors;
+    layouts.push_back({"imported " + entry.path().filename().string(), dir.ReadFile("screen.scn")});
   }
   layouts.push_back({"UTF-8 text and templates",
                      "Grüße, Jürgen: <cname!\"@S12\"\r\n\r\n  Größe (€): <ngr!\"999.9 €\"  Ende\r\n",
