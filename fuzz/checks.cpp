@@ -14,6 +14,7 @@
 #include "text/string_literal.h"
 #include "text/text_helpers.h"
 #include "text/utf8.h"
+#include "translate/screen_preview.h"
 #include "translate/translate_line.h"
 
 namespace kaplor::fuzz {
@@ -158,6 +159,28 @@ std::string CheckOutputLines(std::string_view output) {
   return {};
 }
 
+// A preview holds its pages, each of 25 rows at least, and no row longer
+// than the limit.
+std::string CheckPreview(std::string_view shown, long long pages, ColumnRule rule) {
+  long long rows = 0;
+  while (!shown.empty()) {
+    const std::size_t end = shown.find('\n');
+    if (end == std::string_view::npos) return "a preview row without LF";
+    const std::string_view row = shown.substr(0, end);
+    shown.remove_prefix(end + 1);
+    if (row == "\f") {
+      if (rows < 25) return "a preview page of fewer than 25 rows";
+      rows = 0;
+      --pages;
+      continue;
+    }
+    ++rows;
+    if (ColumnsOf(row, rule) > kPreviewColumnLimit) return "a preview row past the limit";
+  }
+  if (rows < 25 || pages != 1) return "preview pages lost";
+  return {};
+}
+
 // Drives the engine line by line and checks what each line produced.
 std::string CheckLines(std::string_view bytes, std::string& all_output,
                        ColumnRule rule = ColumnRule::kBytes) {
@@ -168,6 +191,11 @@ std::string CheckLines(std::string_view bytes, std::string& all_output,
   NoDiagnostics diagnostics;
   state.Output = &output;
   state.Diagnostics = &diagnostics;
+  // The preview painted alongside: its pages, rows and cells.
+  StringSink shown;
+  ScreenPreview preview(shown, rule, false);
+  state.Screen = &preview;
+  long long pages = 1;
   MemoryInput input(bytes);
   ShortString line;
   ReadResult read;
@@ -193,6 +221,7 @@ std::string CheckLines(std::string_view bytes, std::string& all_output,
                             text.find_first_not_of(" \f") == std::string_view::npos;
     if (page_break) {
       if (state.Row != 0 || !produced.empty()) return "a page break did not start row 0";
+      ++pages;
       continue;
     }
     if (state.Row != row && state.Row != row + 1) return "row moved by more than one";
@@ -224,7 +253,8 @@ std::string CheckLines(std::string_view bytes, std::string& all_output,
     }
   }
   if (read != ReadResult::kEnd) return "memory input failed";
-  return {};
+  preview.Finish();
+  return CheckPreview(shown.Text(), pages, rule);
 }
 
 // The standard output holds the progress line alone; the standard error
