@@ -24,6 +24,15 @@ bool SameIgnoringCase(std::string_view argument, std::string_view option) {
 
 bool IsLongOption(std::string_view argument) { return argument.substr(0, 2) == "--"; }
 
+// The value of an option "--name=VALUE", name in any case; nothing for
+// another option or an empty value.
+std::optional<std::string_view> OptionValue(std::string_view argument, std::string_view name) {
+  if (argument.size() <= name.size() || !SameIgnoringCase(argument.substr(0, name.size()), name)) {
+    return std::nullopt;
+  }
+  return argument.substr(name.size());
+}
+
 // '/F' and '/' are options; '/home/me/screen' is a name.
 bool IsOptionArgument(const ShortString& argument) {
   return CharAt(argument, 1) == '/' && argument.View().find('/', 1) == std::string_view::npos;
@@ -45,35 +54,50 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
                          std::vector<std::string>& rest) {
   rest.clear();
   RunError error = RunError::kNone;
-  // A preview shows the screen of a layout: neither a check's report nor
-  // an import's layout. Where the first of each stands.
-  std::optional<std::size_t> preview;
-  std::optional<std::size_t> other;
+  // A preview shows the screen of a layout, a starter layout comes from a
+  // table: neither goes with a check or an import, nor with each other.
+  enum Exclusive : unsigned { kCheck = 1, kImport = 2, kPreview = 4, kFromTable = 8 };
+  constexpr unsigned kConflicts[] = {kPreview | kFromTable, kPreview | kFromTable,
+                                     kCheck | kImport | kFromTable,
+                                     kCheck | kImport | kPreview};
+  // Each exclusive option seen, where it first stands.
+  std::optional<std::size_t> seen[4];
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
+    std::optional<unsigned> exclusive;
     if (!IsLongOption(argument)) {
       rest.push_back(argument);
     } else if (SameIgnoringCase(argument, "--check")) {
       run.CheckOption = true;
-      if (!other) other = i;
+      exclusive = 0;
     } else if (SameIgnoringCase(argument, "--utf8")) {
       run.Utf8Option = true;
     } else if (SameIgnoringCase(argument, "--import")) {
       run.ImportOption = true;
-      if (!other) other = i;
+      exclusive = 1;
     } else if (SameIgnoringCase(argument, "--preview")) {
       run.PreviewOption = true;
-      if (!preview) preview = i;
+      exclusive = 2;
+    } else if (const std::optional<std::string_view> table = OptionValue(argument, "--dbf=")) {
+      run.TableNames.emplace_back(*table);
+    } else if (const std::optional<std::string_view> table =
+                   OptionValue(argument, "--from-dbf=")) {
+      run.StarterTable = std::string(*table);
+      exclusive = 3;
     } else if (error == RunError::kNone) {
       run.UsageReason = std::string(kUnknownOption) + argument;
       error = RunError::kUsage;
     }
-  }
-  if (error == RunError::kNone && preview && other) {
-    run.UsageReason = std::string(kOptionsDoNotCombine) +
-                      arguments[std::min(*preview, *other)] + ' ' +
-                      arguments[std::max(*preview, *other)];
-    error = RunError::kUsage;
+    if (!exclusive || error != RunError::kNone) continue;
+    for (unsigned other = 0; other < 4; ++other) {
+      if (seen[other] && (kConflicts[*exclusive] & (1u << other)) != 0) {
+        run.UsageReason =
+            std::string(kOptionsDoNotCombine) + arguments[*seen[other]] + ' ' + argument;
+        error = RunError::kUsage;
+        break;
+      }
+    }
+    if (!seen[*exclusive]) seen[*exclusive] = i;
   }
   return error;
 }
@@ -106,6 +130,11 @@ RunError ParseArguments(RunState& run) {
       error = RunError::kUsage;
     } else if (first == '<' || first == '>') {
       // A redirection the shell did not take: not a name.
+    } else if (names == 0 && run.StarterTable) {
+      // A starter layout's one name is the layout's.
+      run.OutFileName = CutFileName(copy);
+      run.OutWritten = CutFileName(list.Items[i]);
+      names = 2;
     } else if (names == 0) {
       run.InFileName = CutFileName(copy);
       run.InWritten = CutFileName(list.Items[i]);
@@ -120,6 +149,9 @@ RunError ParseArguments(RunState& run) {
     }
   }
   if (error != RunError::kNone) return error;
+  // The table names the layout when no name does; opening it completes
+  // the names.
+  if (run.StarterTable) return RunError::kNone;
   if (names == 0) {
     run.UsageReason = kNoInputName;
     return RunError::kUsage;

@@ -24,6 +24,10 @@ constexpr std::string_view kWarningMessages[] = {
     "warning: UTF-8 text, columns counted in bytes (--utf8 counts characters)",
     "warning: field name is not an xBase expression : ",
     "warning: a blank ended the field, what follows shows as text : ",
+    "warning: field wider than the room before the next text : ",
+    "warning: template narrower than the field, input is cut : ",
+    "warning: template wider than the field : ",
+    "warning: template decimals differ from the field's : ",
 };
 static_assert(std::size(kDiagnosticMessages) == kDiagnosticCodes);
 static_assert(std::size(kWarningMessages) == kWarningCodes);

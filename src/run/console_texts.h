@@ -32,12 +32,14 @@ inline constexpr std::array<std::string_view, 17> kUsageText = {
 };
 
 // After the usage text's first line, --help lists the long options.
-inline constexpr std::array<std::string_view, 6> kLongOptionHelp = {
+inline constexpr std::array<std::string_view, 8> kLongOptionHelp = {
     "",
     "  --check   report every problem of the layout as FILE:LINE:COL, write nothing",
     "  --utf8    the layout is UTF-8: columns count characters, not bytes",
     "  --import  turn screen code (PRG, FMT with /F) back into a new layout",
     "  --preview show the screen the layout draws, page by page, write nothing",
+    "  --dbf=FILE       a table whose fields the layout shows: widths, checks",
+    "  --from-dbf=FILE  write a starter layout for the table's fields",
     "See kaplor(1) for the layout language and exit statuses.",
 };
 
@@ -60,6 +62,9 @@ inline constexpr std::size_t kConsoleMessageMax = 80;
 // A warning's text before its specifics; each begins with the prefix.
 inline constexpr std::string_view kWarningPrefix = "warning: ";
 std::string_view WarningMessage(WarningCode code);
+// What a starter layout says of a memo field, after "warning: ".
+inline constexpr std::string_view kMemoFieldMessage =
+    "a memo field is not edited by GET, a comment names it : ";
 // What an import says of a line, after "warning: ".
 std::string_view ImportProblemMessage(ImportProblem problem);
 

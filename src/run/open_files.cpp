@@ -1,9 +1,11 @@
 #include "run/open_files.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "run/file_names.h"
 #include "run/posix_names.h"
+#include "run/posix_table_file.h"
 #include "text/char_class.h"
 #include "translate/header.h"
 
@@ -30,6 +32,27 @@ std::string_view InputBaseOnDisk(const RunState& run) {
     last.remove_prefix(slash + 1);
   }
   return last.substr(0, last.find('.'));
+}
+
+// A table's name as written, with the default extension where it has
+// none, spelled as a default extension is.
+std::string WithTableExtension(const std::string& written) {
+  const std::size_t slash = written.find_last_of('/');
+  const std::string_view last =
+      std::string_view(written).substr(slash == std::string::npos ? 0 : slash + 1);
+  if (last.find('.') != std::string_view::npos) return written;
+  const bool upper = std::any_of(last.begin(), last.end(), [](char c) { return IsUpper(c); });
+  return written + (upper ? ".DBF" : ".dbf");
+}
+
+RunError ReadTable(RunState& run, const std::string& written, std::string& path,
+                   TableHeader& table) {
+  const std::string name = WithTableExtension(written);
+  path = ResolveDosName(name);
+  const TableRead read = ReadTableFile(path, table);
+  if (read == TableRead::kRead) return RunError::kNone;
+  run.FailedTable = name;
+  return read == TableRead::kNotFound ? RunError::kTableNotFound : RunError::kNotATable;
 }
 
 std::string_view FirstLine(std::string_view text) {
@@ -62,9 +85,9 @@ RunError OpenOutput(RunState& run) {
                          .View());
   // Creating the output would truncate the input before it is read.
   if (IsSameFile(run.InFile.Descriptor(), path)) return RunError::kOutputIsInput;
-  if (run.ImportOption) {
+  if (run.ImportOption || run.StarterTable) {
     // The code the layout is drawn from, or the layout it came from, may
-    // be there: an import only creates.
+    // be there: an import only creates, and so does a starter layout.
     if (LastComponentEndsIn(run.OutFileName, ".PRG") ||
         LastComponentEndsIn(run.OutFileName, ".FMT")) {
       return RunError::kOutputIsScreenCode;
@@ -96,6 +119,42 @@ RunError OpenOutput(RunState& run) {
     return RunError::kOutputNotOpened;
   }
   run.OutOpen = true;
+  return RunError::kNone;
+}
+
+RunError OpenTables(RunState& run) {
+  for (const std::string& written : run.TableNames) {
+    std::string path;
+    TableHeader table;
+    if (const RunError error = ReadTable(run, written, path, table); error != RunError::kNone) {
+      return error;
+    }
+    run.Tables.Add({TableAlias(path), std::move(table)});
+  }
+  return RunError::kNone;
+}
+
+RunError OpenStarterTable(RunState& run) {
+  const std::string name = WithTableExtension(*run.StarterTable);
+  if (const RunError error = ReadTable(run, *run.StarterTable, run.InPath, run.StarterHeader);
+      error != RunError::kNone) {
+    return error;
+  }
+  // The progress line names the table in the DOS form of the others.
+  run.InFileName = CutFileName(ShortString(name));
+  UpperCase(run.InFileName);
+  // The layout: the name given, or the table's last component as the
+  // file system spells it, here; its default extension SCN.
+  const FileNameParts out = SplitFileName(run.OutWritten);
+  ShortString written = out.Directory;
+  written.Append(IsEmpty(out.Base) ? InputBaseOnDisk(run) : out.Base.View());
+  AppendChar(written, '.');
+  run.OutDefaultExtension = IsEmpty(out.Extension);
+  written.Append(run.OutDefaultExtension ? std::string_view("SCN") : out.Extension.View());
+  run.OutWritten = CutFileName(written);
+  run.OutFileName = run.OutWritten;
+  UpperCase(run.OutFileName);
+  run.OutBaseFromInput = false;
   return RunError::kNone;
 }
 

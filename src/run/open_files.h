@@ -15,6 +15,12 @@ RunError OpenInput(RunState& run);
 // ".SCN", then kOutputNotByKaplor when the file holds something and its
 // first line is no KAPLOR header. An import's layout is only created.
 RunError OpenOutput(RunState& run);
+// Reads the headers of the tables named beside the layout:
+// kTableNotFound or kNotATable, with FailedTable, for one that cannot be.
+RunError OpenTables(RunState& run);
+// Reads the table of a starter layout, and names the layout after it
+// unless a name was given.
+RunError OpenStarterTable(RunState& run);
 
 }  // namespace kaplor
 

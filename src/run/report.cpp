@@ -102,6 +102,10 @@ void WriteFinalLines(const RunState& run, const Ending& ending, TextSink& sink) 
       sink.Write(ending.Message);
       WriteConsoleLine(sink, run.System.SourceDateEpoch.value_or(""));
       break;
+    case FinalLine::kTableName:
+      sink.Write(ending.Message);
+      WriteConsoleLine(sink, run.FailedTable);
+      break;
   }
 }
 
@@ -194,6 +198,16 @@ void ImportReport::ReportImportProblem(ImportProblem problem, std::int64_t line,
   TextSink& console = run_.Console();
   console.Write("warning: ");
   console.Write(ImportProblemMessage(problem));
+  console.Write('\n');
+  ++run_.ProblemsReported;
+}
+
+void ImportReport::ReportMemoField(std::int64_t number, std::string_view name) {
+  WriteLocation(run_, number, 1);
+  TextSink& console = run_.Console();
+  console.Write("warning: ");
+  console.Write(kMemoFieldMessage);
+  console.Write(name);
   console.Write('\n');
   ++run_.ProblemsReported;
 }

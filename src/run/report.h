@@ -67,6 +67,8 @@ class ImportReport final : public ImportProblemSink {
  public:
   explicit ImportReport(RunState& run) : run_(run) {}
   void ReportImportProblem(ImportProblem problem, std::int64_t line, int column) override;
+  // A starter layout's memo field, the number-th of its table.
+  void ReportMemoField(std::int64_t number, std::string_view name);
 
  private:
   RunState& run_;

@@ -31,6 +31,9 @@ enum class [[nodiscard]] RunError : std::int16_t {
   // Exit status 2 like kInputNotFound: the input exists, but cannot be
   // read.
   kInputNotOpened = 10,
+  // Exit status 2 like kInputNotFound: a table named beside the layout.
+  kTableNotFound = 11,
+  kNotATable = 12,
 };
 // clang-format on
 
@@ -87,6 +90,8 @@ enum class FinalLine {
   kOutputNameAndReason,
   // Message, then the value of SOURCE_DATE_EPOCH.
   kSourceDateEpoch,
+  // Message, then the table's name.
+  kTableName,
   // The fatal failure's own message.
   kFatalMessage,
 };

@@ -8,6 +8,7 @@
 #include "run/open_files.h"
 #include "run/report.h"
 #include "run/source_date_epoch.h"
+#include "run/starter_layout.h"
 #include "translate/header.h"
 #include "translate/screen_preview.h"
 #include "translate/translate_line.h"
@@ -55,7 +56,14 @@ RunError Initialise(RunState& run, TranslationState& translation) {
   run.OutOpen = false;
   run.ErrorCode = ParseArguments(run);
   if (run.ErrorCode == RunError::kNone) run.ErrorCode = ReadSourceDateEpoch(run);
+  if (run.ErrorCode == RunError::kNone && run.StarterTable) {
+    run.ErrorCode = OpenStarterTable(run);
+    if (run.ErrorCode == RunError::kNone) run.ErrorCode = OpenOutput(run);
+    return run.ErrorCode;
+  }
   if (run.ErrorCode == RunError::kNone) run.ErrorCode = OpenInput(run);
+  // Before anything is written: a table that cannot be read ends the run.
+  if (run.ErrorCode == RunError::kNone) run.ErrorCode = OpenTables(run);
   // A check and a preview write no file, so nothing about the output is
   // looked at.
   if (run.ErrorCode == RunError::kNone && !run.CheckOption && !run.PreviewOption) {
@@ -74,6 +82,8 @@ RunError ReadSourceDateEpoch(RunState& run) {
 }
 
 RunOutcome Convert(RunState& run, TranslationState& translation) {
+  if (run.StarterTable) return WriteStarter(run, run.OutFile);
+  if (!run.Tables.Empty()) translation.Known = &run.Tables;
   if (run.PreviewOption) return Preview(run, translation, run.InFile);
   if (run.CheckOption) {
     DiscardSink nowhere;
@@ -112,10 +122,22 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
   return run.ProblemsReported > 0 ? RunOutcome::ProblemsReported() : RunOutcome::Completed();
 }
 
+RunOutcome WriteStarter(RunState& run, TextSink& output) {
+  ShowProgress(run);
+  if (!run.Console().Flush()) return ConsoleFailure(run);
+  ImportReport report(run);
+  WriteStarterLayout(run.StarterHeader, *run.StarterTable, output, [&](std::size_t field) {
+    report.ReportMemoField(static_cast<std::int64_t>(field) + 1,
+                           run.StarterHeader.Fields[field].Name);
+  });
+  if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
+  return run.ProblemsReported > 0 ? RunOutcome::ProblemsReported() : RunOutcome::Completed();
+}
+
 RunOutcome Preview(RunState& run, TranslationState& translation, LineReader& input) {
   ScreenPreview preview(run.Console(),
                         run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes,
-                        run.System.ConsoleIsTerminal);
+                        run.System.ConsoleIsTerminal, translation.Known);
   translation.Screen = &preview;
   DiscardSink nowhere;
   RunOutcome outcome = Convert(run, translation, input, nowhere);

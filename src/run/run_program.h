@@ -24,6 +24,8 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
                    TextSink& output);
 // The import: screen code from input, a layout to output.
 RunOutcome Import(RunState& run, LineReader& input, TextSink& output);
+// A starter layout for the table of --from-dbf, to output.
+RunOutcome WriteStarter(RunState& run, TextSink& output);
 // The layout translated, its screen painted on the console instead of
 // code written.
 RunOutcome Preview(RunState& run, TranslationState& translation, LineReader& input);

@@ -12,6 +12,7 @@
 #include "run/posix_input_file.h"
 #include "run/posix_output.h"
 #include "run/run_outcome.h"
+#include "run/table_fields.h"
 #include "text/short_string.h"
 #include "text/system_clock.h"
 #include "text/text_sink.h"
@@ -64,6 +65,15 @@ struct RunState {
   bool ImportOption = false;
   // --preview: the screen the code draws goes to the console, no file.
   bool PreviewOption = false;
+  // --dbf=FILE, as written, in order: tables whose fields the layout
+  // shows; and the fields read from them.
+  std::vector<std::string> TableNames;
+  TableFields Tables;
+  // --from-dbf=FILE: a starter layout is written for this table.
+  std::optional<std::string> StarterTable;
+  TableHeader StarterHeader;
+  // The table that could not be read, as the final line names it.
+  std::string FailedTable;
   ShortString InFileName;
   // The input as opened on the file system, as a check names it.
   std::string InPath;

@@ -44,9 +44,17 @@ enum class WarningCode : int {
   kNotAnExpression = 7,
   // A field, a blank, then what reads as its expression going on.
   kExpressionGoesOn = 8,
+  // A table's field whose width, not a picture's, passes the next item.
+  kFieldRunsIntoNext = 9,
+  // A GET whose template holds fewer characters than its C field.
+  kTemplateNarrower = 10,
+  // A template longer than the table's field.
+  kTemplateWider = 11,
+  // A numeric template whose decimals are not its N field's.
+  kTemplateDecimals = 12,
 };
 inline constexpr std::size_t kWarningCodes =
-    static_cast<std::size_t>(WarningCode::kExpressionGoesOn) + 1;
+    static_cast<std::size_t>(WarningCode::kTemplateDecimals) + 1;
 
 class DiagnosticSink {
  public:

@@ -29,6 +29,39 @@ std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule ru
   return ColumnsOf(picture.substr(blank + 1), rule);
 }
 
+namespace {
+
+// The decimals a numeric template shows: its digits after the point.
+int TemplateDecimals(std::string_view pattern) {
+  const std::size_t point = pattern.find('.');
+  if (point == std::string_view::npos) return 0;
+  int decimals = 0;
+  for (const char c : pattern.substr(point + 1)) {
+    if (c == '9' || c == '#') ++decimals;
+  }
+  return decimals;
+}
+
+void CheckTemplate(TranslationState& state, const FieldPlace& place, const KnownField& known) {
+  const std::string_view pattern = TemplateOf(state.Picture);
+  if (pattern.empty() || !known.Width) return;
+  const std::int64_t columns = ColumnsOf(pattern, state.Columns);
+  if (place.IsGet && known.Type == 'C' && columns < known.Length) {
+    state.Diagnostics->ReportWarning(WarningCode::kTemplateNarrower, place.MarkerColumn,
+                                     state.VarName);
+  } else if (columns > *known.Width) {
+    state.Diagnostics->ReportWarning(WarningCode::kTemplateWider, place.MarkerColumn,
+                                     state.VarName);
+  }
+  if (known.Type == 'N' && pattern.find_first_of("9#") != std::string_view::npos &&
+      TemplateDecimals(pattern) != known.Decimals) {
+    state.Diagnostics->ReportWarning(WarningCode::kTemplateDecimals, place.MarkerColumn,
+                                     state.VarName);
+  }
+}
+
+}  // namespace
+
 void CheckField(TranslationState& state, const FieldPlace& place) {
   const std::string_view name = state.VarName;
   if (NeedsJudging(name, place.IsGet)) {
@@ -50,6 +83,15 @@ void CheckField(TranslationState& state, const FieldPlace& place) {
   if (place.HasPicture) {
     width = PictureWidth(state.Picture, state.Columns);
   }
+  // A table's field: its width where the picture gives none, and its
+  // template judged against it.
+  const std::optional<KnownField> known =
+      state.Known != nullptr ? state.Known->Find(name) : std::nullopt;
+  const bool width_from_table = !width && known && known->Width;
+  if (known) {
+    if (!width) width = known->Width;
+    if (place.HasPicture) CheckTemplate(state, place, *known);
+  }
   CheckOnScreen(state, place.MarkerColumn, place.NameColumn,
                 width ? std::optional<std::int64_t>(place.NameColumn + *width - 1) : std::nullopt);
   if (!width) return;
@@ -60,9 +102,12 @@ void CheckField(TranslationState& state, const FieldPlace& place) {
   if (blanks == rest.size() || rest[blanks] == '\0') return;
   const std::int64_t free = state.Col + static_cast<std::int64_t>(blanks) - place.NameColumn;
   if (*width <= free) return;
-  std::string detail = '"' + std::string(state.Picture) + '"';
+  std::string detail =
+      width_from_table ? std::string(name) : '"' + std::string(state.Picture) + '"';
   detail += " needs " + std::to_string(*width) + " columns, " + std::to_string(free) + " are free";
-  state.Diagnostics->ReportWarning(WarningCode::kRunsIntoNext, place.MarkerColumn, detail);
+  state.Diagnostics->ReportWarning(
+      width_from_table ? WarningCode::kFieldRunsIntoNext : WarningCode::kRunsIntoNext,
+      place.MarkerColumn, detail);
 }
 
 void CheckOnScreen(TranslationState& state, int column, std::int64_t first,

@@ -43,6 +43,14 @@ inline bool NeedsJudging(std::string_view name, bool is_get) {
 std::optional<std::int64_t> PictureWidth(std::string_view picture,
                                          ColumnRule rule = ColumnRule::kBytes);
 
+// The template of a picture: all of it, or what follows an @-function
+// and a blank; empty when it has none.
+inline std::string_view TemplateOf(std::string_view picture) {
+  if (picture.empty() || picture.front() != '@') return picture;
+  const std::size_t blank = picture.find(' ');
+  return blank == std::string_view::npos ? std::string_view() : picture.substr(blank + 1);
+}
+
 // Where a field that was just written stands; Line holds what follows it.
 struct FieldPlace {
   int MarkerColumn;         // 1-based, in the line: where warnings point

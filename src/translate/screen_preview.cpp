@@ -10,14 +10,6 @@ namespace {
 // The template's symbols: a cell under one shows the value.
 constexpr std::string_view kTemplateSymbols = "ANX9#LY!$*";
 
-// The template of a picture: all of it, or what follows an @-function
-// and a blank.
-std::string_view TemplateOf(std::string_view picture) {
-  if (picture.empty() || picture.front() != '@') return picture;
-  const std::size_t blank = picture.find(' ');
-  return blank == std::string_view::npos ? std::string_view() : picture.substr(blank + 1);
-}
-
 // SGR sequences around a run of field cells.
 constexpr std::string_view kReverse = "\x1b[7m";
 constexpr std::string_view kBold = "\x1b[1m";
@@ -25,12 +17,13 @@ constexpr std::string_view kPlain = "\x1b[0m";
 
 }  // namespace
 
-std::int64_t FieldWidth(const ScreenField& field, ColumnRule rule, const FieldWidths* widths) {
+std::int64_t FieldWidth(const ScreenField& field, ColumnRule rule, const KnownFields* known) {
   if (field.HasPicture) {
     if (const std::optional<std::int64_t> width = PictureWidth(field.Picture, rule)) return *width;
   }
-  if (widths != nullptr) {
-    if (const std::optional<std::int64_t> width = widths->WidthOf(field.Name)) return *width;
+  if (known != nullptr) {
+    const std::optional<KnownField> found = known->Find(field.Name);
+    if (found && found->Width) return *found->Width;
   }
   return ColumnsOf(field.Name, rule);
 }
@@ -49,7 +42,7 @@ void ScreenPreview::Field(const ScreenField& field) {
   const CellKind kind = field.IsGet ? CellKind::kGet : CellKind::kSay;
   const std::string_view other = field.IsGet ? "_" : "#";
   std::string_view pattern = field.HasPicture ? TemplateOf(field.Picture) : std::string_view();
-  const std::int64_t width = FieldWidth(field, rule_, widths_);
+  const std::int64_t width = FieldWidth(field, rule_, known_);
   const std::int64_t end = std::min(field.Col + width, kPreviewColumnLimit);
   for (std::int64_t col = field.Col; col < end; ++col) {
     std::string_view shown = other;

@@ -18,17 +18,10 @@
 
 #include "text/columns.h"
 #include "text/text_sink.h"
+#include "translate/known_fields.h"
 #include "translate/screen_sink.h"
 
 namespace kaplor {
-
-// The width of a field that its picture does not give, where something
-// knows it (a table's header); nothing else.
-class FieldWidths {
- public:
-  virtual ~FieldWidths() = default;
-  virtual std::optional<std::int64_t> WidthOf(std::string_view name) const = 0;
-};
 
 // No row holds more cells: a screen has 80, and what lies past this
 // column no screen can show.
@@ -36,14 +29,14 @@ inline constexpr std::int64_t kPreviewColumnLimit = 1024;
 
 // The cells a field covers: its picture's width, else the width known of
 // it, else its name's length (the runtime decides, from the value).
-std::int64_t FieldWidth(const ScreenField& field, ColumnRule rule, const FieldWidths* widths);
+std::int64_t FieldWidth(const ScreenField& field, ColumnRule rule, const KnownFields* known);
 
 class ScreenPreview final : public ScreenSink {
  public:
   // terminal: GET cells in reverse video and SAY field cells in bold.
   ScreenPreview(TextSink& out, ColumnRule rule, bool terminal,
-                const FieldWidths* widths = nullptr)
-      : out_(out), rule_(rule), terminal_(terminal), widths_(widths) {}
+                const KnownFields* known = nullptr)
+      : out_(out), rule_(rule), terminal_(terminal), known_(known) {}
 
   void Text(std::int64_t row, std::int64_t col, std::string_view text) override;
   void Field(const ScreenField& field) override;
@@ -65,7 +58,7 @@ class ScreenPreview final : public ScreenSink {
   TextSink& out_;
   ColumnRule rule_;
   bool terminal_;
-  const FieldWidths* widths_;
+  const KnownFields* known_;
   // The row being painted.
   std::int64_t row_ = 0;
   std::vector<Cell> cells_;

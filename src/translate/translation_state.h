@@ -12,6 +12,7 @@
 #include "text/short_string.h"
 #include "text/text_sink.h"
 #include "translate/diagnostics.h"
+#include "translate/known_fields.h"
 #include "translate/layout_language.h"
 #include "translate/screen_sink.h"
 
@@ -70,6 +71,8 @@ struct TranslationState {
   DiagnosticSink* Diagnostics = nullptr;
   // Where a preview of the screen is painted, when one is.
   ScreenSink* Screen = nullptr;
+  // The fields of the tables beside the layout, when any are named.
+  const KnownFields* Known = nullptr;
 };
 
 // The 1-based column, in the tab-expanded line, of the head of Line; of

@@ -443,6 +443,8 @@ TEST(EndToEnd, HelpAndVersion) {
                 "  --utf8    the layout is UTF-8: columns count characters, not bytes\n"
                 "  --import  turn screen code (PRG, FMT with /F) back into a new layout\n"
                 "  --preview show the screen the layout draws, page by page, write nothing\n"
+                "  --dbf=FILE       a table whose fields the layout shows: widths, checks\n"
+                "  --from-dbf=FILE  write a starter layout for the table's fields\n"
                 "See kaplor(1) for the layout language and exit statuses.\n");
   EXPECT_EQ(result.errors, "");
   result = RunKaplor(dir.Path(), {"--version"});

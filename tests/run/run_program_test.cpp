@@ -72,21 +72,21 @@ TEST(RunProgram, HelpAndVersionOpenNothing) {
     std::vector<std::string> arguments;
     int usage_lines;
   } cases[] = {
-      // The usage text, then a blank line, four options and the pointer
+      // The usage text, then a blank line, six options and the pointer
       // to the manual.
-      {{"--help"}, 23},
-      {{"screen", "--HELP"}, 23},
+      {{"--help"}, 25},
+      {{"screen", "--HELP"}, 25},
       {{"screen", "out", "--version"}, 1},
       {{"screen", "b", "c", "--Version", "--help"}, 1},
-      {{"/x", "screen", "--help", "--version"}, 23},
-      {{"screen", "-h"}, 23},
-      {{"-H", "--version"}, 23},
-      {{"screen", "-?"}, 23},
-      {{"/?", "screen"}, 23},
-      {{"--unknown", "screen", "/?"}, 23},
+      {{"/x", "screen", "--help", "--version"}, 25},
+      {{"screen", "-h"}, 25},
+      {{"-H", "--version"}, 25},
+      {{"screen", "-?"}, 25},
+      {{"/?", "screen"}, 25},
+      {{"--unknown", "screen", "/?"}, 25},
       // Past the tail's 10 arguments and 127 characters: still seen.
       {{"screen", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", std::string(130, 'k'), "-?"},
-       23},
+       25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));

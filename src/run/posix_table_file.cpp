@@ -1,0 +1,43 @@
+#include "run/posix_table_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace kaplor {
+
+TableRead ReadTableFile(const std::string& path, TableHeader& table) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    return errno == ENOENT || errno == ENOTDIR ? TableRead::kNotFound : TableRead::kNotATable;
+  }
+  struct stat info;
+  std::string head;
+  bool sound = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (sound) {
+    head.resize(kMaxTableHeader);
+    std::size_t filled = 0;
+    while (filled < head.size()) {
+      const ssize_t got = ::read(fd, head.data() + filled, head.size() - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) sound = false;
+      if (got <= 0) break;
+      filled += static_cast<std::size_t>(got);
+    }
+    head.resize(filled);
+  }
+  ::close(fd);
+  if (!sound) return TableRead::kNotATable;
+  std::optional<TableHeader> read =
+      ReadTableHeader(head, static_cast<std::uint64_t>(info.st_size));
+  if (!read) return TableRead::kNotATable;
+  table = std::move(*read);
+  return TableRead::kRead;
+}
+
+}  // namespace kaplor
