@@ -126,7 +126,9 @@ RunOutcome WriteStarter(RunState& run, TextSink& output) {
   ShowProgress(run);
   if (!run.Console().Flush()) return ConsoleFailure(run);
   ImportReport report(run);
-  WriteStarterLayout(run.StarterHeader, *run.StarterTable, output, [&](std::size_t field) {
+  // The table as the file system spells it.
+  const std::string_view table = std::string_view(run.InPath).substr(run.InPath.rfind('/') + 1);
+  WriteStarterLayout(run.StarterHeader, table, output, [&](std::size_t field) {
     report.ReportMemoField(static_cast<std::int64_t>(field) + 1,
                            run.StarterHeader.Fields[field].Name);
   });

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
+#include "support/toolchain.h"
 
 namespace kaplor {
 namespace {
@@ -127,6 +129,100 @@ TEST(Tables, AStarterLayoutIsOnlyCreated) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.errors.substr(0, result.errors.find('\n')),
             "Options do not combine : --from-dbf=customer --check");
+}
+
+// A starter layout converted, built and run on its table: READ records
+// each GET (its name, place, width) and the screen's text from it on.
+constexpr std::string_view kShowTable =
+    "#command READ => Record( GetList ) ; GetList := {}\n"
+    "PROCEDURE Main( cTable )\n"
+    "   PRIVATE GetList := {}\n"
+    "   SetMode( 25, 80 )\n"
+    "   SET CENTURY OFF\n"
+    "   USE ( cTable )\n"
+    "   CLEAR SCREEN\n"
+    "   #include \"screen.prg\"\n"
+    "   Record( GetList )\n"
+    "RETURN\n"
+    "\n"
+    "PROCEDURE Record( aGets )\n"
+    "   LOCAL oGet, cText := hb_MemoRead( \"gets.txt\" ), cCells, cShown, i, cPicture, nWidth\n"
+    "   FOR EACH oGet IN aGets\n"
+    "      cPicture := hb_defaultValue( oGet:Picture, \"\" )\n"
+    "      nWidth := iif( Upper( Left( cPicture, 2 ) ) == \"@S\", Val( SubStr( cPicture, 3 ) ), ;\n"
+    "         Len( Transform( oGet:VarGet(), cPicture ) ) )\n"
+    "      cCells := SaveScreen( oGet:Row, oGet:Col, oGet:Row, 79 )\n"
+    "      cShown := \"\"\n"
+    "      FOR i := 1 TO Len( cCells ) STEP 2\n"
+    "         cShown += SubStr( cCells, i, 1 )\n"
+    "      NEXT\n"
+    "      cText += oGet:Name + \" \" + hb_ntos( oGet:Row ) + \" \" + hb_ntos( oGet:Col ) + \" \" + ;\n"
+    "         hb_ntos( nWidth ) + \" \" + AllTrim( cShown ) + hb_eol()\n"
+    "   NEXT\n"
+    "   hb_MemoWrit( \"gets.txt\", cText )\n"
+    "RETURN\n";
+
+TEST(Tables, AStarterLayoutShowsEachFieldsValueAtItsGet) {
+  std::string why;
+  const auto hbmk2 = testkit::FindHbmk2(why);
+  if (!hbmk2) GTEST_SKIP() << why;
+  struct Case {
+    const char* table;
+    // What each GET shows of the record: name, then its text on the screen.
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"customer",
+       {"CUSTNO 4711", "NAME Jane Doe", "CITY Springfield", "SINCE 04/07/26", "ACTIVE Y"}},
+      {"ledger", {}},
+  };
+  // The ledger's record, as make_tables.prg wrote it.
+  for (int i = 1; i <= 45; ++i) {
+    const std::string n = std::to_string(i);
+    if (i == 7) continue;  // the memo: no GET
+    if (i == 12) {
+      cases[1].shown.push_back("ADDRESS v12");
+    } else if (i % 5 == 0) {
+      cases[1].shown.push_back("AMOUNT" + n + " " + n + ".25");
+    } else if (i % 7 == 0) {
+      cases[1].shown.push_back("DATE" + n + " 12/24/26");
+    } else if (i % 11 == 0) {
+      cases[1].shown.push_back("FLAG" + n + " Y");
+    } else {
+      cases[1].shown.push_back("TEXT" + n + " v" + n);
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    TempDir dir;
+    const std::string table(c.table);
+    CopyTable(dir, (table + ".dbf").c_str());
+    if (fs::exists(kTables / (table + ".dbt"))) CopyTable(dir, (table + ".dbt").c_str());
+    ASSERT_NE(RunKaplor(dir.Path(), {"--from-dbf=" + table, "screen"}).status, 1);
+    // Clean under a check, with the table beside it.
+    const auto check = RunKaplor(dir.Path(), {"--check", "--dbf=" + table, "screen"});
+    EXPECT_EQ(check.status, 0) << check.console;
+    ASSERT_EQ(RunKaplor(dir.Path(), {"screen"}).status, 0);
+    dir.WriteFile("main.prg", kShowTable);
+    const auto built =
+        testkit::RunCommand(dir.Path(), {*hbmk2, "-static", "-q", "-gtnul", "main.prg"});
+    ASSERT_EQ(built.status, 0) << built.console << built.errors;
+    const auto ran = testkit::RunCommand(dir.Path(), {(dir / "main").string(), table});
+    ASSERT_EQ(ran.status, 0) << ran.console << ran.errors;
+    std::vector<std::string> shown;
+    std::istringstream gets(dir.ReadFile("gets.txt"));
+    for (std::string line; std::getline(gets, line);) {
+      std::istringstream words(line);
+      std::string name, text;
+      int row = 0, col = 0, width = 0;
+      words >> name >> row >> col >> width;
+      std::getline(words >> std::ws, text);
+      // Within the screen; the row holds the value alone.
+      EXPECT_LE(row, 24) << line;
+      EXPECT_LE(col + width, 80) << line;
+      shown.push_back(name + " " + text);
+    }
+    EXPECT_EQ(shown, c.shown);
+  }
 }
 
 }  // namespace
