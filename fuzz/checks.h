@@ -39,6 +39,10 @@ std::string CheckImport(std::string_view bytes);
 // process arguments.
 std::string CheckCommandTail(std::string_view bytes);
 
+// Any bytes as the head of a table: read or refused, and what is read is
+// a table's fields.
+std::string CheckTableHeader(std::string_view bytes);
+
 bool IsValidUtf8(std::string_view text);
 // Any bytes made valid UTF-8: what starts no well-formed sequence becomes
 // the Latin-1 character of its byte.

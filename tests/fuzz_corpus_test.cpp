@@ -58,6 +58,8 @@ TEST(FuzzCorpus, Import) { CheckEveryFile("import", fuzz::CheckImport); }
 
 TEST(FuzzCorpus, CommandTail) { CheckEveryFile("tail", fuzz::CheckCommandTail); }
 
+TEST(FuzzCorpus, TableHeader) { CheckEveryFile("table", fuzz::CheckTableHeader); }
+
 TEST(FuzzChecks, Utf8) {
   EXPECT_TRUE(fuzz::IsValidUtf8("a─é\xf0\x9f\x98\x80"));
   for (const char* bad : {"\x80", "\xe2\x94", "\xc0\x80", "\xed\xa0\x80", "\xf5\x80\x80\x80"}) {
