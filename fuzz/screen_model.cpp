@@ -29,15 +29,17 @@ std::string OneBlank(std::string_view text) {
 std::string AsKept(std::string_view line, ColumnRule rule) {
   std::int64_t column = !line.empty() && line.front() == '*' ? 0 : 1;
   std::string expanded;
+  CharacterCounter characters;
   for (const char c : line) {
     if (c == '\t') {
+      if (rule == ColumnRule::kCharacters) column += characters.Finish();
       const std::int64_t blanks = kTabWidth - column % kTabWidth;
       expanded.append(static_cast<std::size_t>(blanks), ' ');
       column += blanks;
       continue;
     }
     expanded += c;
-    if (rule == ColumnRule::kBytes || !IsContinuationByte(c)) ++column;
+    column += rule == ColumnRule::kBytes ? 1 : characters.Add(c);
   }
   return expanded;
 }

@@ -17,6 +17,10 @@ class LaidOut {
   // As the reader's expansion counts: a CR resets the column, a BS moves
   // it back, other control characters take none.
   void Add(char c) {
+    // A tab, CR or BS ends the run of text the reader counts.
+    if (rule_ == ColumnRule::kCharacters && (c == '\t' || c == '\r' || c == '\b')) {
+      column_ += static_cast<std::size_t>(characters_.Finish());
+    }
     if (c == '\t') {
       const std::size_t blanks = kTabWidth - column_ % kTabWidth;
       bytes_ += blanks;
@@ -28,7 +32,9 @@ class LaidOut {
       column_ = 0;
     } else if (c == '\b') {
       if (column_ > 0) --column_;
-    } else if (!IsControl(c) && (rule_ == ColumnRule::kBytes || !IsContinuationByte(c))) {
+    } else if (rule_ == ColumnRule::kCharacters) {
+      column_ += static_cast<std::size_t>(characters_.Add(c));
+    } else if (!IsControl(c)) {
       ++column_;
     }
   }
@@ -38,6 +44,7 @@ class LaidOut {
   std::size_t bytes_;
   std::size_t column_;
   ColumnRule rule_;
+  CharacterCounter characters_;
 };
 
 // Where code may be split: its blanks and tabs outside literals, before any

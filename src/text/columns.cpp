@@ -1,9 +1,12 @@
 #include "text/columns.h"
 
+#include <algorithm>
 #include <bit>
+#include <string>
 
 #include "text/char_class.h"
 #include "text/find_bytes.h"
+#include "text/utf8.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,30 +14,82 @@
 
 namespace kaplor {
 
+std::size_t CharacterLength(std::string_view text) {
+  return std::max<std::size_t>(WellFormedLength(text), 1);
+}
+
+std::int64_t StrayContinuationBytes(std::string_view text) {
+  std::int64_t stray = 0;
+  for (std::size_t i = FindHighByte(text); i < text.size();) {
+    const std::size_t length = WellFormedLength(text.substr(i));
+    if (length >= 2) {
+      i += length;
+    } else {
+      if (IsContinuationByte(text[i])) ++stray;
+      ++i;
+    }
+    if (i < text.size() && !IsContinuationByte(text[i])) i += FindHighByte(text.substr(i));
+  }
+  return stray;
+}
+
 std::int64_t CharactersOf(std::string_view text) {
   std::int64_t columns = 0;
   for (char c : text) columns += IsContinuationByte(c) ? 0 : 1;
-  return columns;
+  return columns + StrayContinuationBytes(text);
 }
 
 std::size_t BytesOfCharacters(std::string_view text, std::int64_t count) {
-  if (count <= 0) return 0;
-  std::int64_t columns = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (IsContinuationByte(text[i])) continue;
-    if (columns == count) return i;
-    ++columns;
+  std::size_t at = 0;
+  for (std::int64_t columns = 0; columns < count && at < text.size(); ++columns) {
+    at += CharacterLength(text.substr(at));
   }
-  return text.size();
+  return at;
 }
 
 std::size_t CharacterBoundary(std::string_view text, std::size_t limit, ColumnRule rule) {
   if (rule == ColumnRule::kBytes || limit >= text.size())
     return limit < text.size() ? limit : text.size();
-  // The byte at limit continues a character: back to where that starts.
-  std::size_t at = limit;
-  while (at > 0 && IsContinuationByte(text[at])) --at;
-  return at;
+  // The byte at limit may continue a character: where that starts, when
+  // it is one that reaches past limit.
+  std::size_t lead = limit;
+  while (lead > 0 && limit - lead < 3 && IsContinuationByte(text[lead])) --lead;
+  return lead < limit && lead + WellFormedLength(text.substr(lead)) > limit ? lead : limit;
+}
+
+std::int64_t CharacterCounter::Add(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  const bool control = IsControl(c);
+  if (expected_ > 0) {
+    if (byte >= low_ && byte <= high_) {
+      low_ = 0x80;
+      high_ = 0xBF;
+      ++pending_;
+      if (--expected_ == 0) pending_ = 0;
+      return 0;
+    }
+    // The character is broken: the bytes that continued it are stray.
+    return Finish() + Start(byte, control);
+  }
+  return Start(byte, control);
+}
+
+std::int64_t CharacterCounter::Start(unsigned byte, bool control) {
+  // The lead's ranges, as a well-formed character has them.
+  low_ = 0x80;
+  high_ = 0xBF;
+  if (byte >= 0xC2 && byte <= 0xDF) {
+    expected_ = 1;
+  } else if (byte >= 0xE0 && byte <= 0xEF) {
+    expected_ = 2;
+    if (byte == 0xE0) low_ = 0xA0;
+    if (byte == 0xED) high_ = 0x9F;
+  } else if (byte >= 0xF0 && byte <= 0xF4) {
+    expected_ = 3;
+    if (byte == 0xF0) low_ = 0x90;
+    if (byte == 0xF4) high_ = 0x8F;
+  }
+  return control ? 0 : 1;
 }
 
 namespace {
@@ -68,7 +123,7 @@ std::int64_t ExpansionColumnsPortable(std::string_view text, ColumnRule rule) {
   const unsigned char* takes = kExpansion.Takes[rule == ColumnRule::kCharacters ? 1 : 0];
   std::int64_t columns = 0;
   for (char c : text) columns += takes[static_cast<unsigned char>(c)];
-  return columns;
+  return rule == ColumnRule::kCharacters ? columns + StrayContinuationBytes(text) : columns;
 }
 
 std::int64_t ExpansionColumns(std::string_view text, ColumnRule rule) {
@@ -93,7 +148,7 @@ std::int64_t ExpansionColumns(std::string_view text, ColumnRule rule) {
     const std::size_t rest = text.size() - i;
     columns += static_cast<std::int64_t>(rest) - MarkedBytes(none(text.size() - 16) >> (16 - rest));
   }
-  return columns;
+  return rule == ColumnRule::kCharacters ? columns + StrayContinuationBytes(text) : columns;
 #else
   return ExpansionColumnsPortable(text, rule);
 #endif
@@ -106,7 +161,16 @@ std::size_t WithoutCutCharacter(std::string_view text) {
   --lead;
   const unsigned char first = static_cast<unsigned char>(text[lead]);
   const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-  return text.size() - lead < length ? lead : text.size();
+  if (text.size() - lead >= length) return text.size();
+  // Cut short: dropped when the bytes that follow could have completed
+  // it; a lead that no continuation makes well-formed is a byte of its
+  // own.
+  for (const char next : {'\x80', '\x90', '\xA0'}) {
+    std::string completed(text.substr(lead));
+    completed.resize(length, next);
+    if (WellFormedLength(completed) == length) return lead;
+  }
+  return text.size();
 }
 
 }  // namespace kaplor

@@ -24,8 +24,10 @@ void HintAtUtf8(TranslationState& state, std::string_view raw) {
 void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read,
                    bool may_hold_tab) {
   const bool characters = state.Columns == ColumnRule::kCharacters;
-  // A character that the reader's limit cut is dropped whole.
-  if (characters && raw.size() >= static_cast<std::size_t>(ShortString::kMaxLength)) {
+  // A character that the reader's limit cut is dropped whole; a line that
+  // ends at the limit ends in what it holds.
+  constexpr auto kLimit = static_cast<std::size_t>(ShortString::kMaxLength);
+  if (characters && (raw.size() > kLimit || (raw.size() == kLimit && lost_when_read))) {
     raw = raw.substr(0, ShortString::kMaxLength);
     raw = raw.substr(0, WithoutCutCharacter(raw));
   }

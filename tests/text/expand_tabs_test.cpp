@@ -61,18 +61,21 @@ TEST(ExpandTabsInPlace, TellsWhetherTextWasLost) {
   }
 }
 
-TEST(ExpandTabsInPlace, CountingCharactersAControlCharacterKeepsItsContinuationBytes) {
-  // A continuation byte after a control character belongs to it: a cut
-  // there drops both. Counting bytes, the limit alone decides.
+TEST(ExpandTabsInPlace, CountingCharactersACutDropsOnlyAWellFormedCharacter) {
+  // A character the limit would cut is dropped whole; a continuation byte
+  // of none (after a control character, say) is a character of its own.
+  // Counting bytes, the limit alone decides.
   struct Case {
     std::string input;
     ColumnRule rule;
     std::size_t kept;
   } cases[] = {
-      {"\t" + std::string(246, 'a') + "\x01\x9e" + "b", ColumnRule::kCharacters, 254},
-      {"\t" + std::string(245, 'a') + "\x01\x9e\x9e" + "b", ColumnRule::kCharacters, 253},
-      {"\t" + std::string(245, 'a') + "\x01\x9e" + "b", ColumnRule::kCharacters, 255},
-      {"\t" + std::string(246, 'a') + "\x01\x9e" + "b", ColumnRule::kBytes, 255},
+      {"\t" + std::string(246, 'a') + "\xc3\xa9" + "b", ColumnRule::kCharacters, 254},
+      {"\t" + std::string(245, 'a') + "\xe2\x82\xac" + "b", ColumnRule::kCharacters, 253},
+      {"\t" + std::string(246, 'a') + "\x01\x9e" + "b", ColumnRule::kCharacters, 255},
+      {"\t" + std::string(245, 'a') + "\x01\x9e\x9e" + "b", ColumnRule::kCharacters, 255},
+      {"\t" + std::string(246, 'a') + "\xe0\x80" + "b", ColumnRule::kCharacters, 255},
+      {"\t" + std::string(246, 'a') + "\xc3\xa9" + "b", ColumnRule::kBytes, 255},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kept);
