@@ -28,6 +28,8 @@ constexpr std::string_view kWarningMessages[] = {
     "warning: template narrower than the field, input is cut : ",
     "warning: template wider than the field : ",
     "warning: template decimals differ from the field's : ",
+    "warning: not UTF-8 : ",
+    "warning: the screen gives this character one cell, an editor shows it otherwise : ",
 };
 static_assert(std::size(kDiagnosticMessages) == kDiagnosticCodes);
 static_assert(std::size(kWarningMessages) == kWarningCodes);

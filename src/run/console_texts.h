@@ -58,7 +58,7 @@ inline constexpr std::string_view kDiagnosticSeparator = " - ";
 
 std::string_view DiagnosticMessage(DiagnosticCode code);
 // No diagnostic's or warning's message is longer.
-inline constexpr std::size_t kConsoleMessageMax = 80;
+inline constexpr std::size_t kConsoleMessageMax = 96;
 // A warning's text before its specifics; each begins with the prefix.
 inline constexpr std::string_view kWarningPrefix = "warning: ";
 std::string_view WarningMessage(WarningCode code);

@@ -30,6 +30,21 @@ bool LineReader::Fill() {
   return true;
 }
 
+bool LineReader::DropByteOrderMark() {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  // Reads may be short: the mark's bytes are gathered first.
+  while (next_ == 0 && filled_ < static_cast<int>(kMark.size())) {
+    const long got = ReadSome(buffer_ + filled_, kBufferSize - filled_);
+    if (got <= 0) break;
+    filled_ += static_cast<int>(got);
+  }
+  if (next_ != 0 || std::string_view(buffer_, static_cast<std::size_t>(filled_)).substr(0, 3) != kMark) {
+    return false;
+  }
+  next_ = static_cast<int>(kMark.size());
+  return true;
+}
+
 int LineReader::Peek() {
   if (next_ == filled_ && !Fill()) return -1;
   return static_cast<unsigned char>(buffer_[next_]);

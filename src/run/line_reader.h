@@ -46,6 +46,9 @@ class LineReader {
   // After a Ctrl-Z: whether anything but line ends and more Ctrl-Z bytes
   // follows it, read to the end to know.
   bool TextAfterCtrlZ();
+  // Before the first line: drops a UTF-8 byte order mark (EF BB BF) that
+  // the input begins with, as editors hide it. Whether there was one.
+  bool DropByteOrderMark();
 
  protected:
   // Up to size bytes into buffer: the count, 0 at the end, -1 on an error

@@ -1,11 +1,13 @@
 #include "run/run_program.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "import/import_code.h"
 #include "run/arguments.h"
 #include "run/open_files.h"
+#include "run/posix_character_widths.h"
 #include "run/report.h"
 #include "run/source_date_epoch.h"
 #include "run/starter_layout.h"
@@ -100,6 +102,7 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
     if (!run.Console().Flush()) return ConsoleFailure(run);
   }
   // The code is read whole: its commands are placed knowing each other.
+  if (run.Utf8Option) input.DropByteOrderMark();
   ImportInput code;
   code.Columns = run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes;
   std::string line;
@@ -156,6 +159,9 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
   translation.MakeWarnings = run.CheckOption;
   translation.MakeCompileWarnings = true;
   translation.Columns = run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes;
+  // A check of a UTF-8 layout asks how an editor shows its characters.
+  std::optional<LocaleCharacterWidths> widths;
+  if (run.Utf8Option && run.CheckOption) translation.Widths = &widths.emplace();
   // A preview's console is the screen; a check's is its report.
   const bool writes_file = !run.CheckOption && !run.PreviewOption;
   if (writes_file) {
@@ -165,6 +171,7 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
   }
   run.LineNo = 0;
   translation.Row = 0;
+  if (run.Utf8Option) input.DropByteOrderMark();
   if (writes_file) WriteHeader(output, run.OutFileName, run.HeaderClock());
   if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
   // Read straight into the engine's line, which it then takes as it is.

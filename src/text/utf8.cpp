@@ -34,6 +34,15 @@ std::size_t WellFormedLength(std::string_view text) {
   return length;
 }
 
+char32_t CodePoint(std::string_view character) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+  if (character.size() <= 1) return character.empty() ? 0 : byte(0);
+  // The lead's bits after its length marker, then six from each byte.
+  char32_t code = byte(0) & (0x7F >> character.size());
+  for (std::size_t i = 1; i < character.size(); ++i) code = (code << 6) | (byte(i) & 0x3F);
+  return code;
+}
+
 bool LooksLikeUtf8(std::string_view text, std::size_t& first, std::string_view within) {
   bool found = false;
   for (std::size_t i = FindHighByte(text, within); i < text.size();

@@ -13,6 +13,9 @@ namespace kaplor {
 // that is no part of a well-formed character there.
 std::size_t WellFormedLength(std::string_view text);
 
+// The code point of a well-formed character, its bytes all of text.
+char32_t CodePoint(std::string_view character);
+
 // Whether text holds a byte from 0x80 up, and every such byte belongs to
 // a well-formed character of two to four bytes; where the first begins.
 // A code page 437 line, whose bytes from 0x80 up rarely pair so, is not.

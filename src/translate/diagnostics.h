@@ -52,9 +52,14 @@ enum class WarningCode : int {
   kTemplateWider = 11,
   // A numeric template whose decimals are not its N field's.
   kTemplateDecimals = 12,
+  // Counting characters: the first byte of a line that is part of no
+  // well-formed character...
+  kNotUtf8 = 13,
+  // ... and its first character an editor shows other than one column.
+  kEditorWidth = 14,
 };
 inline constexpr std::size_t kWarningCodes =
-    static_cast<std::size_t>(WarningCode::kTemplateDecimals) + 1;
+    static_cast<std::size_t>(WarningCode::kEditorWidth) + 1;
 
 class DiagnosticSink {
  public:

@@ -1,6 +1,9 @@
 #include "translate/translate_line.h"
 
+#include <algorithm>
+
 #include "text/expand_tabs.h"
+#include "text/find_bytes.h"
 #include "text/utf8.h"
 #include "translate/process_line.h"
 
@@ -17,6 +20,42 @@ void HintAtUtf8(TranslationState& state, std::string_view raw) {
   state.Utf8HintGiven = true;
   const int column = ExpandTabs(ShortString(raw.substr(0, first)), kTabWidth).Size() + 1;
   state.Diagnostics->ReportWarning(WarningCode::kUtf8Text, column, "");
+}
+
+// Counting characters, a check points at the first byte of the line that
+// is part of no character, and at the first character an editor shows
+// wider or narrower than the one cell the screen gives it.
+void CheckUtf8Edges(TranslationState& state) {
+  const std::string_view line = state.Line.View();
+  bool stray_found = false;
+  bool width_found = state.Widths == nullptr;
+  int column = 1;
+  std::size_t at = 0;
+  while (at < line.size() && !(stray_found && width_found)) {
+    // ASCII stands for itself, one column a byte.
+    const std::size_t ascii = FindHighByte(line.substr(at));
+    column += static_cast<int>(std::min(ascii, line.size() - at));
+    at += ascii;
+    if (at >= line.size()) break;
+    const std::size_t length = WellFormedLength(line.substr(at));
+    if (length == 0 && !stray_found) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(line[at]);
+      const char shown[] = {'0', 'x', kHex[byte >> 4], kHex[byte & 15]};
+      state.Diagnostics->ReportWarning(WarningCode::kNotUtf8, column, {shown, 4});
+      stray_found = true;
+    }
+    if (length >= 2 && !width_found) {
+      const int columns = state.Widths->EditorColumns(CodePoint(line.substr(at, length)));
+      if (columns == 2 || columns == 0) {
+        state.Diagnostics->ReportWarning(WarningCode::kEditorWidth, column,
+                                         line.substr(at, length));
+        width_found = true;
+      }
+    }
+    at += std::max<std::size_t>(length, 1);
+    ++column;
+  }
 }
 
 }  // namespace
@@ -46,6 +85,7 @@ void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when
   state.VarName = {};
   state.Picture = {};
   if (characters) state.ExpandedLine = state.Line;
+  if (characters && state.MakeWarnings) CheckUtf8Edges(state);
   ProcessLine(state);
   if (state.MakeWarnings && (lost_when_read || lost_by_tabs)) {
     // Where the first lost character would have stood.

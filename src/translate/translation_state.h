@@ -12,6 +12,7 @@
 #include "text/short_string.h"
 #include "text/text_sink.h"
 #include "translate/diagnostics.h"
+#include "translate/character_widths.h"
 #include "translate/known_fields.h"
 #include "translate/layout_language.h"
 #include "translate/screen_sink.h"
@@ -73,6 +74,8 @@ struct TranslationState {
   ScreenSink* Screen = nullptr;
   // The fields of the tables beside the layout, when any are named.
   const KnownFields* Known = nullptr;
+  // How an editor shows characters, for a check of a UTF-8 layout.
+  const CharacterWidths* Widths = nullptr;
 };
 
 // The 1-based column, in the tab-expanded line, of the head of Line; of
