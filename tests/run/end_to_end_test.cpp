@@ -107,6 +107,35 @@ class PseudoTerminal {
   int master_ = -1;
 };
 
+TEST(EndToEnd, AByteOrderMarkAtTheStartOfAUtf8LayoutOrCodeIsDropped) {
+  TempDir dir;
+  dir.WriteFile("bom.scn", "\xEF\xBB\xBFName: <cname\r\n");
+  auto result = RunKaplor(dir.Path(), {"--utf8", "bom"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(Body(dir.ReadFile("bom.prg")), "@  0, 0 SAY \"Name:\"\r\n@  0, 7 GET cname\r\n");
+  // Counting bytes, the mark is three bytes of text, as ever.
+  ASSERT_EQ(RunKaplor(dir.Path(), {"bom", "bytes"}).status, 0);
+  EXPECT_EQ(Body(dir.ReadFile("bytes.prg")),
+            "@  0, 0 SAY \"\xEF\xBB\xBFName:\"\r\n@  0,10 GET cname\r\n");
+  // Code saved with a mark: none in the layout, the columns the code's.
+  dir.WriteFile("code.prg", "\xEF\xBB\xBF@ 0,5 SAY \"Grüße\"\r\n@ 0,11 GET x\r\n");
+  result = RunKaplor(dir.Path(), {"--import", "--utf8", "code"});
+  EXPECT_EQ(result.status, 0) << result.console;
+  EXPECT_EQ(dir.ReadFile("code.scn"), "     Grüße<x\r\n");
+}
+
+TEST(EndToEnd, ACheckOfAUtf8LayoutNamesWhatAnEditorShowsOtherwise) {
+  TempDir dir;
+  dir.WriteFile("edges.scn", "名前: <cname\r\nbad \xFF\xFE <x\r\n");
+  const auto result = RunKaplor(dir.Path(), {"--check", "--utf8", "edges"});
+  EXPECT_EQ(result.status, 6);
+  // Judged by the C library's widths.
+  EXPECT_EQ(result.console,
+            "edges.scn:1:1: warning: the screen gives this character one cell, an editor shows it "
+            "otherwise : 名\n"
+            "edges.scn:2:5: warning: not UTF-8 : 0xFF\n");
+}
+
 TEST(EndToEnd, ADiagnosticBeepsOnlyOnATerminal) {
   TempDir dir;
   dir.WriteFile("screen.scn", "x > y\r\n");

@@ -122,3 +122,33 @@ TEST(InputFile, ReadErrorIsReported) {
 
 }  // namespace
 }  // namespace kaplor
+
+namespace kaplor {
+namespace {
+
+TEST(LineReader, DropsAByteOrderMarkAtTheStartOnly) {
+  struct Case {
+    std::string bytes;
+    int chunk;
+    bool dropped;
+    std::string first_line;
+  } cases[] = {
+      {"\xEF\xBB\xBFName\r\n", 1 << 16, true, "Name"},
+      // Read a byte at a time, the mark still found.
+      {"\xEF\xBB\xBFName\r\n", 1, true, "Name"},
+      {"\xEF\xBB\xBF", 2, true, ""},
+      {"\xEF\xBBName\r\n", 1 << 16, false, "\xEF\xBBName"},
+      {"Na\xEF\xBB\xBFme\r\n", 1 << 16, false, "Na\xEF\xBB\xBFme"},
+      {"", 1 << 16, false, ""},
+  };
+  for (const Case& c : cases) {
+    MemoryInput input(c.bytes, c.chunk);
+    EXPECT_EQ(input.DropByteOrderMark(), c.dropped) << ::testing::PrintToString(c.bytes);
+    ShortString line;
+    const ReadResult read = input.ReadLine(line);
+    EXPECT_EQ(read == ReadResult::kLine ? std::string(line.View()) : std::string(), c.first_line);
+  }
+}
+
+}  // namespace
+}  // namespace kaplor

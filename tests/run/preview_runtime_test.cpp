@@ -615,5 +615,35 @@ TEST(PreviewRuntime, ThePreviewIsWhatTheRuntimeDraws) {
             << " left out\n";
 }
 
+TEST(PreviewRuntime, AByteOrderMarkTakesNoCellOfTheFirstRow) {
+  std::string why;
+  const std::optional<std::string> hbmk2 = testkit::FindHbmk2(why);
+  if (!hbmk2) GTEST_SKIP() << why;
+  testkit::TempDir dir;
+  // Saved by an editor that writes the mark and hides it.
+  dir.WriteFile("bom.scn", "\xEF\xBB\xBFGröße: <cname\r\n");
+  ASSERT_EQ(testkit::RunKaplor(dir.Path(), {"--utf8", "bom"}).status, 0);
+  dir.WriteFile("main.prg",
+                "#include \"hbgtinfo.ch\"\n"
+                "REQUEST HB_CODEPAGE_UTF8EX\n"
+                "PROCEDURE Main()\n"
+                "   PRIVATE GetList := {}, cname := \"Bob\"\n"
+                "   hb_cdpSelect( \"UTF8EX\" )\n"
+                "   hb_gtInfo( HB_GTI_COMPATBUFFER, .F. )\n"
+                "   SetMode( 25, 80 )\n"
+                "   CLEAR SCREEN\n"
+                "   #include \"bom.prg\"\n"
+                "   hb_MemoWrit( \"row.bin\", SaveScreen( 0, 0, 0, 79 ) )\n"
+                "RETURN\n");
+  const auto built =
+      testkit::RunCommand(dir.Path(), {*hbmk2, "-static", "-q", "-gtnul", "main.prg"});
+  ASSERT_EQ(built.status, 0) << built.console << built.errors;
+  ASSERT_EQ(testkit::RunCommand(dir.Path(), {(dir / "main").string()}).status, 0);
+  std::string row;
+  for (const auto& cell : ScreenCells(dir.ReadFile("row.bin"), true)) row += cell.first;
+  // Where the editor shows it: the label from column 0, the GET at 7.
+  EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), "Größe:  Bob");
+}
+
 }  // namespace
 }  // namespace kaplor
