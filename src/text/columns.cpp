@@ -21,22 +21,26 @@ std::size_t CharacterLength(std::string_view text) {
 std::int64_t StrayContinuationBytes(std::string_view text) {
   std::int64_t stray = 0;
   for (std::size_t i = FindHighByte(text); i < text.size();) {
-    const std::size_t length = WellFormedLength(text.substr(i));
-    if (length >= 2) {
-      i += length;
-    } else {
-      if (IsContinuationByte(text[i])) ++stray;
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
       ++i;
+      continue;
     }
-    if (i < text.size() && !IsContinuationByte(text[i])) i += FindHighByte(text.substr(i));
+    const std::size_t length = WellFormedLength(text.substr(i));
+    if (length == 0 && IsContinuationByte(text[i])) ++stray;
+    i += std::max<std::size_t>(length, 1);
   }
   return stray;
 }
 
 std::int64_t CharactersOf(std::string_view text) {
-  std::int64_t columns = 0;
-  for (char c : text) columns += IsContinuationByte(c) ? 0 : 1;
-  return columns + StrayContinuationBytes(text);
+  // ASCII, as most names and texts are, a column a byte.
+  std::size_t i = FindHighByte(text);
+  auto columns = static_cast<std::int64_t>(i);
+  for (; i < text.size(); ++columns) {
+    i += static_cast<unsigned char>(text[i]) < 0x80 ? 1 : CharacterLength(text.substr(i));
+  }
+  return columns;
 }
 
 std::size_t BytesOfCharacters(std::string_view text, std::int64_t count) {
