@@ -1,5 +1,4 @@
 #include "checks.h"
-
 #include "run/table_header.h"
 #include "text/char_class.h"
 
@@ -7,7 +6,8 @@ namespace kaplor::fuzz {
 
 std::string CheckTableHeader(std::string_view bytes) {
   // The file as given, and as if it went on past what was read.
-  for (const std::uint64_t size : {static_cast<std::uint64_t>(bytes.size()), std::uint64_t{1} << 20}) {
+  for (const std::uint64_t size :
+       {static_cast<std::uint64_t>(bytes.size()), std::uint64_t{1} << 20}) {
     const std::optional<TableHeader> table = ReadTableHeader(bytes, size);
     if (!table) continue;
     if (table->Fields.empty()) return "a table without fields";

@@ -1,6 +1,5 @@
 #include "run/arguments.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "run/command_tail.h"
@@ -58,8 +57,7 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
   // table: neither goes with a check or an import, nor with each other.
   enum Exclusive : unsigned { kCheck = 1, kImport = 2, kPreview = 4, kFromTable = 8 };
   constexpr unsigned kConflicts[] = {kPreview | kFromTable, kPreview | kFromTable,
-                                     kCheck | kImport | kFromTable,
-                                     kCheck | kImport | kPreview};
+                                     kCheck | kImport | kFromTable, kCheck | kImport | kPreview};
   // Each exclusive option seen, where it first stands.
   std::optional<std::size_t> seen[4];
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -80,8 +78,7 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
       exclusive = 2;
     } else if (const std::optional<std::string_view> table = OptionValue(argument, "--dbf=")) {
       run.TableNames.emplace_back(*table);
-    } else if (const std::optional<std::string_view> table =
-                   OptionValue(argument, "--from-dbf=")) {
+    } else if (const std::optional<std::string_view> table = OptionValue(argument, "--from-dbf=")) {
       run.StarterTable = std::string(*table);
       exclusive = 3;
     } else if (error == RunError::kNone) {

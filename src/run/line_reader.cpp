@@ -38,7 +38,8 @@ bool LineReader::DropByteOrderMark() {
     if (got <= 0) break;
     filled_ += static_cast<int>(got);
   }
-  if (next_ != 0 || std::string_view(buffer_, static_cast<std::size_t>(filled_)).substr(0, 3) != kMark) {
+  if (next_ != 0 ||
+      std::string_view(buffer_, static_cast<std::size_t>(filled_)).substr(0, 3) != kMark) {
     return false;
   }
   next_ = static_cast<int>(kMark.size());

@@ -33,8 +33,7 @@ TableRead ReadTableFile(const std::string& path, TableHeader& table) {
   }
   ::close(fd);
   if (!sound) return TableRead::kNotATable;
-  std::optional<TableHeader> read =
-      ReadTableHeader(head, static_cast<std::uint64_t>(info.st_size));
+  std::optional<TableHeader> read = ReadTableHeader(head, static_cast<std::uint64_t>(info.st_size));
   if (!read) return TableRead::kNotATable;
   table = std::move(*read);
   return TableRead::kRead;

@@ -34,8 +34,7 @@ std::int64_t FieldWidth(const ScreenField& field, ColumnRule rule, const KnownFi
 class ScreenPreview final : public ScreenSink {
  public:
   // terminal: GET cells in reverse video and SAY field cells in bold.
-  ScreenPreview(TextSink& out, ColumnRule rule, bool terminal,
-                const KnownFields* known = nullptr)
+  ScreenPreview(TextSink& out, ColumnRule rule, bool terminal, const KnownFields* known = nullptr)
       : out_(out), rule_(rule), terminal_(terminal), known_(known) {}
 
   void Text(std::int64_t row, std::int64_t col, std::string_view text) override;

@@ -155,12 +155,13 @@ TEST(EndToEnd, ADiagnosticBeepsOnlyOnATerminal) {
 
 TEST(EndToEnd, APreviewShowsTheScreenAndWritesNoFile) {
   TempDir dir;
-  dir.WriteFile("screen.scn", "Name: <cname!\"@S8\"\r\n[READ]\r\n\f\r\n  Sum: >nsum!\"9.99\" >\r\n");
+  dir.WriteFile("screen.scn",
+                "Name: <cname!\"@S8\"\r\n[READ]\r\n\f\r\n  Sum: >nsum!\"9.99\" >\r\n");
   dir.WriteFile("screen.prg", "kept");
   const auto result = RunKaplor(dir.Path(), {"--preview", "screen"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.console, "Name:  ________\n" + std::string(24, '\n') + "\f\n  Sum:  #.##        >\n" +
-                                std::string(24, '\n'));
+  EXPECT_EQ(result.console, "Name:  ________\n" + std::string(24, '\n') +
+                                "\f\n  Sum:  #.##        >\n" + std::string(24, '\n'));
   // The diagnostics of a plain run, on their own stream; a '>' without
   // a name is text.
   EXPECT_EQ(result.errors, ">> Line  4 - No name for SAY command : >\n");
@@ -170,8 +171,9 @@ TEST(EndToEnd, APreviewShowsTheScreenAndWritesNoFile) {
   // The console full: said, as for a plain run.
   const auto full = RunKaplor(dir.Path(), {"--preview", "screen"}, "/dev/full");
   EXPECT_EQ(full.status, 5);
-  EXPECT_EQ(full.errors, ">> Line  4 - No name for SAY command : >\n"
-                         "Can't write standard output : No space left on device\n");
+  EXPECT_EQ(full.errors,
+            ">> Line  4 - No name for SAY command : >\n"
+            "Can't write standard output : No space left on device\n");
 }
 
 TEST(EndToEnd, APreviewOnATerminalMarksTheFields) {
@@ -227,7 +229,8 @@ TEST(EndToEnd, AUsageErrorSaysWhyAndOpensNoFile) {
       {{""}, "No input name"},
       // A preview neither checks nor imports: the two as written, in order.
       {{"--check", "screen", "--preview"}, "Options do not combine : --check --preview"},
-      {{"--Preview", "--utf8", "--IMPORT", "--check"}, "Options do not combine : --Preview --IMPORT"},
+      {{"--Preview", "--utf8", "--IMPORT", "--check"},
+       "Options do not combine : --Preview --IMPORT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -427,8 +430,7 @@ TEST(EndToEnd, MemoryStaysFlatForAMillionLines) {
   const long small = std::max(before, peak_for(10'000));
   EXPECT_GT(small, 0);
   // The same fixed buffers whatever the size: allow page noise only.
-  EXPECT_LT(large - small, 512) << small << " KiB for 10,000 lines, " << large
-                                << " for 1,000,000";
+  EXPECT_LT(large - small, 512) << small << " KiB for 10,000 lines, " << large << " for 1,000,000";
 }
 
 TEST(EndToEnd, EmptyLayoutAndLoneCtrlZ) {

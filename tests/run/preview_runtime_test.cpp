@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "import/screen_command.h"
 #include "support/examples.h"
 #include "support/layout_generator.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
 #include "support/toolchain.h"
-#include "import/screen_command.h"
 #include "text/char_class.h"
 #include "translate/engine_harness.h"
 #include "translate/layout_checks.h"
@@ -206,7 +206,8 @@ bool MakeValue(const RecordedField& field, Values& values) {
         index.find_first_not_of("0123456789") != std::string::npos || index == "0") {
       return false;
     }
-    auto [at, fresh] = values.arrays.emplace(Upper(array), static_cast<std::int64_t>(std::stoll(index)));
+    auto [at, fresh] =
+        values.arrays.emplace(Upper(array), static_cast<std::int64_t>(std::stoll(index)));
     at->second = std::max(at->second, static_cast<std::int64_t>(std::stoll(index)));
     // All elements of an array the one width.
     auto [width, made] = values.variables.emplace("\x01" + Upper(array), field.width);
@@ -218,9 +219,9 @@ bool MakeValue(const RecordedField& field, Values& values) {
   }
   // An expression: its names made, so that it runs; its width unknown.
   for (std::size_t i = 0; i < name.size();) {
-    if (!IsIdentifierStart(name[i]) || (i > 0 && (IsIdentifierChar(name[i - 1]) ||
-                                                  name[i - 1] == '.' || name[i - 1] == ':' ||
-                                                  name[i - 1] == '>'))) {
+    if (!IsIdentifierStart(name[i]) ||
+        (i > 0 && (IsIdentifierChar(name[i - 1]) || name[i - 1] == '.' || name[i - 1] == ':' ||
+                   name[i - 1] == '>'))) {
       ++i;
       continue;
     }
@@ -501,7 +502,9 @@ void RunJobs(const std::string& hbmk2, const std::vector<Job>& jobs, bool utf8, 
           ADD_FAILURE() << "row " << row << ", column " << col << ": the runtime draws '"
                         << cell.first << "' (colour " << int(cell.second)
                         << "), the preview shows '" << preview.first << "' ("
-                        << (preview.second == ' ' ? "text" : preview.second == 'G' ? "GET" : "SAY")
+                        << (preview.second == ' '   ? "text"
+                            : preview.second == 'G' ? "GET"
+                                                    : "SAY")
                         << ")\n"
                         << job.code;
         }
@@ -517,8 +520,7 @@ std::string WithVariables(std::string layout, unsigned seed) {
   int fields = 0;
   for (std::size_t i = 0; i < layout.size(); ++i) {
     named += layout[i];
-    if ((layout[i] == '<' || layout[i] == '>') && i + 1 < layout.size() &&
-        layout[i + 1] != ' ') {
+    if ((layout[i] == '<' || layout[i] == '>') && i + 1 < layout.size() && layout[i + 1] != ' ') {
       std::size_t end = i + 1;
       while (end < layout.size() && layout[end] != '!' && layout[end] != ' ' &&
              layout[end] != '\r' && layout[end] != '\t') {
@@ -528,7 +530,8 @@ std::string WithVariables(std::string layout, unsigned seed) {
       i = end - 1;
     }
   }
-  if (seed % 5 == 0) named += "\f\r\n[CLEAR]\r\n" + WithVariables(testkit::GenerateLayout(seed + 1000), 1);
+  if (seed % 5 == 0)
+    named += "\f\r\n[CLEAR]\r\n" + WithVariables(testkit::GenerateLayout(seed + 1000), 1);
   return named;
 }
 
@@ -548,9 +551,8 @@ TEST(PreviewRuntime, ThePreviewIsWhatTheRuntimeDraws) {
   // The golden inputs whose code compiles: the others are there for
   // their diagnostics.
   for (const char* golden : {"customer_form/in/cust.scn", "screen_text/in/order.scn"}) {
-    layouts.push_back(
-        {std::string("golden ") + golden,
-         testkit::ReadFileBytes(fs::path(KAPLOR_GOLDEN_DIR) / golden)});
+    layouts.push_back({std::string("golden ") + golden,
+                       testkit::ReadFileBytes(fs::path(KAPLOR_GOLDEN_DIR) / golden)});
   }
   // The layouts the import makes of hand-written code: their kept lines
   // are embedded commands.
@@ -562,9 +564,9 @@ TEST(PreviewRuntime, ThePreviewIsWhatTheRuntimeDraws) {
     ASSERT_TRUE(imported.status == 0 || imported.status == 6) << imported.errors;
     layouts.push_back({"imported " + entry.path().filename().string(), dir.ReadFile("screen.scn")});
   }
-  layouts.push_back({"UTF-8 text and templates",
-                     "Grüße, Jürgen: <cname!\"@S12\"\r\n\r\n  Größe (€): <ngr!\"999.9 €\"  Ende\r\n",
-                     true});
+  layouts.push_back(
+      {"UTF-8 text and templates",
+       "Grüße, Jürgen: <cname!\"@S12\"\r\n\r\n  Größe (€): <ngr!\"999.9 €\"  Ende\r\n", true});
   layouts.push_back({"fields drawn over text",
                      "Name: <cname!\"@S20\"Street: <cstreet\r\n>nsum!\"@S5\"after\r\n", false});
   for (unsigned seed = 1; seed <= 300; ++seed) {
@@ -597,8 +599,8 @@ TEST(PreviewRuntime, ThePreviewIsWhatTheRuntimeDraws) {
       preview.Finish();
       joined += (p == 0 ? "" : "\f\n") + shown.Text();
       for (std::size_t s = 0; s < split[p].screens.size(); ++s) {
-        const std::string title = layout.name + ", page " + std::to_string(p + 1) + ", screen " +
-                                  std::to_string(s + 1);
+        const std::string title =
+            layout.name + ", page " + std::to_string(p + 1) + ", screen " + std::to_string(s + 1);
         (layout.utf8 ? character_jobs : byte_jobs)
             .push_back(MakeJob(title, split[p].screens[s], layout.utf8));
         ++screens;
@@ -610,9 +612,9 @@ TEST(PreviewRuntime, ThePreviewIsWhatTheRuntimeDraws) {
   RunJobs(*hbmk2, byte_jobs, false, tally);
   RunJobs(*hbmk2, character_jobs, true, tally);
   EXPECT_EQ(tally.jobs, screens);
-  std::cout << "compared " << layouts.size() << " layouts, " << tally.jobs << " screens: "
-            << tally.cells << " cells (" << tally.field_cells << " of fields), " << tally.left_out
-            << " left out\n";
+  std::cout << "compared " << layouts.size() << " layouts, " << tally.jobs
+            << " screens: " << tally.cells << " cells (" << tally.field_cells << " of fields), "
+            << tally.left_out << " left out\n";
 }
 
 TEST(PreviewRuntime, AByteOrderMarkTakesNoCellOfTheFirstRow) {

@@ -49,7 +49,8 @@ TEST(Tables, ACheckKnowsTheFieldsOfTheTables) {
       {"<field->custno!\"9999999\"",
        "screen.scn:1:1: warning: template wider than the field : field->custno\n"},
       // Templates that fit, a memo, and names that are no field of a table.
-      {"<name!\"@S10\" <custno!\"99999\" <every->ntotal!\"99999.99\" <mnotes <other->name!\"X\"", ""},
+      {"<name!\"@S10\" <custno!\"99999\" <every->ntotal!\"99999.99\" <mnotes <other->name!\"X\"",
+       ""},
       {"<nothing!\"XX\" >lpaid!\"Y\" <m->name!\"X\"", ""},
   };
   for (const Case& c : cases) {
@@ -156,7 +157,8 @@ constexpr std::string_view kShowTable =
     "      FOR i := 1 TO Len( cCells ) STEP 2\n"
     "         cShown += SubStr( cCells, i, 1 )\n"
     "      NEXT\n"
-    "      cText += oGet:Name + \" \" + hb_ntos( oGet:Row ) + \" \" + hb_ntos( oGet:Col ) + \" \" + ;\n"
+    "      cText += oGet:Name + \" \" + hb_ntos( oGet:Row ) + \" \" + hb_ntos( oGet:Col ) + \" \" "
+    "+ ;\n"
     "         hb_ntos( nWidth ) + \" \" + AllTrim( cShown ) + hb_eol()\n"
     "   NEXT\n"
     "   hb_MemoWrit( \"gets.txt\", cText )\n"

@@ -23,8 +23,9 @@ TEST(Columns, ExpansionColumnsOnBothPaths) {
       // none, but a control character.
       std::int64_t expected = 0;
       for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length =
-            rule == ColumnRule::kBytes ? 1 : std::max<std::size_t>(WellFormedLength(text.substr(i)), 1);
+        const std::size_t length = rule == ColumnRule::kBytes
+                                       ? 1
+                                       : std::max<std::size_t>(WellFormedLength(text.substr(i)), 1);
         if (!IsControl(text[i])) ++expected;
         i += length;
       }
@@ -64,8 +65,15 @@ TEST(Columns, HelpersOnEveryRule) {
 }
 
 TEST(Columns, ACounterOfBytesCountsAsTheWholeText) {
-  const std::string cases[] = {"a\xe2\x94\x80" "b", "\xe2\x82x", "\x80\x80", "\xf0\x9f\x98",
-                               "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90"};
+  const std::string cases[] = {
+      "a\xe2\x94\x80"
+      "b",
+      "\xe2\x82x",
+      "\x80\x80",
+      "\xf0\x9f\x98",
+      "\xe0\x80\xaf",
+      "\xed\xa0\x80",
+      "\xf4\x90"};
   for (const std::string& text : cases) {
     CharacterCounter counter;
     std::int64_t columns = 0;

@@ -70,12 +70,16 @@ TEST(Utf8Edges, ColumnsAndWarnings) {
        "@  0, 0 SAY \"名前:\"\r\n@  0, 5 GET cname\r\n", "1 width 名; "},
       {"a combining accent: one cell, none in an editor", "e\xCC\x81té: <x",
        "@  0, 0 SAY \"e\xCC\x81té:\"\r\n@  0, 7 GET x\r\n", "2 width \xCC\x81; "},
-      {"a zero-width space", "a\xE2\x80\x8B" "b <x",
-       "@  0, 0 SAY \"a\xE2\x80\x8B" "b\"\r\n@  0, 5 GET x\r\n", "2 width \xE2\x80\x8B; "},
+      {"a zero-width space",
+       "a\xE2\x80\x8B"
+       "b <x",
+       "@  0, 0 SAY \"a\xE2\x80\x8B"
+       "b\"\r\n@  0, 5 GET x\r\n",
+       "2 width \xE2\x80\x8B; "},
       {"both in one line, each the first of its kind", "\xE2\x82x 名 \x80 前",
        "@  0, 0 SAY \"\xE2\x82x 名 \x80 前\"\r\n", "1 stray 0xE2; 5 width 名; "},
-      {"well-formed text: nothing", "Größe │ €: <x", "@  0, 0 SAY \"Größe │ €:\"\r\n@  0,12 GET x\r\n",
-       ""},
+      {"well-formed text: nothing", "Größe │ €: <x",
+       "@  0, 0 SAY \"Größe │ €:\"\r\n@  0,12 GET x\r\n", ""},
   };
   for (const Case& c : cases) {
     const Checked checked = CheckBytes(c.layout + "\r\n");
