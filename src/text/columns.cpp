@@ -79,20 +79,10 @@ std::int64_t CharacterCounter::Add(char c) {
 }
 
 std::int64_t CharacterCounter::Start(unsigned byte, bool control) {
-  // The lead's ranges, as a well-formed character has them.
-  low_ = 0x80;
-  high_ = 0xBF;
-  if (byte >= 0xC2 && byte <= 0xDF) {
-    expected_ = 1;
-  } else if (byte >= 0xE0 && byte <= 0xEF) {
-    expected_ = 2;
-    if (byte == 0xE0) low_ = 0xA0;
-    if (byte == 0xED) high_ = 0x9F;
-  } else if (byte >= 0xF0 && byte <= 0xF4) {
-    expected_ = 3;
-    if (byte == 0xF0) low_ = 0x90;
-    if (byte == 0xF4) high_ = 0x8F;
-  }
+  const LeadByte lead = LeadOf(byte);
+  expected_ = lead.Length > 0 ? static_cast<int>(lead.Length) - 1 : 0;
+  low_ = lead.Low;
+  high_ = lead.High;
   return control ? 0 : 1;
 }
 

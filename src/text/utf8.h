@@ -8,6 +8,26 @@
 
 namespace kaplor {
 
+// What a byte from 0x80 up announces as the first of a character: its
+// length (0 for a byte no well-formed character begins with) and the
+// range of the byte after it, which excludes overlong forms, surrogates
+// and code points past U+10FFFF.
+struct LeadByte {
+  std::size_t Length = 0;
+  unsigned Low = 0x80;
+  unsigned High = 0xBF;
+};
+constexpr LeadByte LeadOf(unsigned byte) {
+  if (byte >= 0xC2 && byte <= 0xDF) return {2};
+  if (byte >= 0xE0 && byte <= 0xEF) {
+    return {3, byte == 0xE0 ? 0xA0u : 0x80u, byte == 0xED ? 0x9Fu : 0xBFu};
+  }
+  if (byte >= 0xF0 && byte <= 0xF4) {
+    return {4, byte == 0xF0 ? 0x90u : 0x80u, byte == 0xF4 ? 0x8Fu : 0xBFu};
+  }
+  return {};
+}
+
 // The length of the well-formed character that text begins with: 1 for
 // an ASCII byte, 2 to 4 for the others; 0 when text begins with a byte
 // that is no part of a well-formed character there.
