@@ -203,7 +203,7 @@ std::string CheckLines(std::string_view bytes, std::string& all_output,
     // The expansion as a model, to compare the copied lines with: a
     // character cut by the reader's limit dropped whole, then the tabs.
     ShortString expanded = line;
-    if (rule == ColumnRule::kCharacters) {
+    if (rule == ColumnRule::kCharacters && input.LineLostText()) {
       expanded.Truncate(static_cast<int>(WithoutCutCharacter(expanded.View())));
     }
     (void)ExpandTabsInPlace(expanded, kTabWidth, rule);
@@ -325,6 +325,12 @@ std::string CheckTranslation(std::string_view bytes) {
       return "counting characters: " + broken;
     }
     if (!IsValidUtf8(utf8_output)) return "counting characters: output is not valid UTF-8";
+    // The bytes as they are, counted so: what is no UTF-8 a column a byte.
+    std::string raw_output;
+    if (std::string broken = CheckLines(bytes, raw_output, ColumnRule::kCharacters);
+        !broken.empty()) {
+      return "counting characters, bytes as they are: " + broken;
+    }
     if (std::string broken = CheckRoundTrip(utf8, ColumnRule::kCharacters); !broken.empty()) {
       return "counting characters: " + broken;
     }
