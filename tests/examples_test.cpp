@@ -46,5 +46,38 @@ TEST(Examples, OutputsAreCurrent) {
   EXPECT_GE(examples, 4);
 }
 
+// The indented block that follows the first line of text holding after.
+std::string IndentedBlockAfter(const std::string& text, std::string_view after) {
+  std::size_t at = text.find(after);
+  if (at == std::string::npos) return {};
+  at = text.find("\n\n", at) + 2;
+  std::string block;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at);
+    if (!line.empty() && line.rfind("    ", 0) != 0) break;
+    block += (line.empty() ? "" : line.substr(4)) + "\n";
+    at = end + 1;
+  }
+  while (block.ends_with("\n\n")) block.pop_back();
+  return block;
+}
+
+TEST(Examples, TheReadmesGuideShowsCustomerAndItsPreviewAsTheyAre) {
+  const std::string readme = testkit::ReadFileBytes(fs::path(KAPLOR_SOURCE_DIR) / "README.md");
+  const fs::path layout = fs::path(KAPLOR_EXAMPLES_DIR) / "CUSTOMER.SCN";
+  std::string lines = testkit::ReadFileBytes(layout);
+  for (std::size_t cr; (cr = lines.find('\r')) != std::string::npos;) lines.erase(cr, 1);
+  EXPECT_EQ(IndentedBlockAfter(readme, "`examples/CUSTOMER.SCN`, a customer entry form:"), lines);
+  testkit::TempDir dir;
+  dir.WriteFile("CUSTOMER.SCN", testkit::ReadFileBytes(layout));
+  const auto preview = testkit::RunKaplor(dir.Path(), {"--preview", "customer"});
+  ASSERT_EQ(preview.status, 0);
+  // The block leaves out the empty rows around the screen.
+  std::string shown = preview.console.substr(preview.console.find_first_not_of('\n'));
+  while (shown.ends_with("\n\n")) shown.pop_back();
+  EXPECT_EQ(IndentedBlockAfter(readme, "shows it before anything is compiled"), shown);
+}
+
 }  // namespace
 }  // namespace kaplor
