@@ -173,6 +173,7 @@ std::vector<Page> SplitPages(std::string_view bytes, ColumnRule rule) {
 struct Values {
   std::map<std::string, std::int64_t> variables;
   std::map<std::string, std::int64_t> arrays;  // name: its largest subscript
+  std::map<std::string, std::int64_t> element_widths;
   std::map<std::string, std::map<std::string, std::int64_t>> tables;
   std::set<std::string> words;  // the names in expressions, made "X"
   std::set<std::string> taken;  // upper case, so that nothing is made twice
@@ -210,7 +211,7 @@ bool MakeValue(const RecordedField& field, Values& values) {
         values.arrays.emplace(Upper(array), static_cast<std::int64_t>(std::stoll(index)));
     at->second = std::max(at->second, static_cast<std::int64_t>(std::stoll(index)));
     // All elements of an array the one width.
-    auto [width, made] = values.variables.emplace("\x01" + Upper(array), field.width);
+    auto [width, made] = values.element_widths.emplace(Upper(array), field.width);
     return width->second == field.width;
   }
   if (IsName(name)) {
@@ -239,12 +240,11 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 std::string MakeValues(Values& values) {
   std::string code;
   for (const auto& [name, width] : values.variables) {
-    if (name.front() == '\x01') continue;
     code += "   PRIVATE " + name + " := Replicate( \"X\", " + std::to_string(width) + " )\n";
     values.taken.insert(name);
   }
   for (const auto& [name, size] : values.arrays) {
-    const std::int64_t width = values.variables["\x01" + name];
+    const std::int64_t width = values.element_widths[name];
     code += "   PRIVATE " + name + " := AFill( Array( " + std::to_string(size) +
             " ), Replicate( \"X\", " + std::to_string(width) + " ) )\n";
     values.taken.insert(name);
