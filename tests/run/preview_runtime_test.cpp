@@ -69,7 +69,7 @@ class FieldRecorder final : public ScreenSink {
   ColumnRule rule_;
 };
 
-// Each screen fanned out to several sinks.
+// Each item drawn, handed to two sinks.
 class BothSinks final : public ScreenSink {
  public:
   BothSinks(ScreenSink& a, ScreenSink& b) : a_(a), b_(b) {}
