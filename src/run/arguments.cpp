@@ -55,38 +55,41 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
   RunError error = RunError::kNone;
   // A preview shows the screen of a layout, a starter layout comes from a
   // table: neither goes with a check or an import, nor with each other.
-  enum Exclusive : unsigned { kCheck = 1, kImport = 2, kPreview = 4, kFromTable = 8 };
-  constexpr unsigned kConflicts[] = {kPreview | kFromTable, kPreview | kFromTable,
-                                     kCheck | kImport | kFromTable, kCheck | kImport | kPreview};
+  enum Exclusive : unsigned { kCheck, kImport, kPreview, kFromTable, kExclusives };
+  constexpr auto bit = [](Exclusive e) { return 1u << e; };
+  // For each, the bits of those it does not go with.
+  constexpr unsigned kConflicts[kExclusives] = {
+      bit(kPreview) | bit(kFromTable), bit(kPreview) | bit(kFromTable),
+      bit(kCheck) | bit(kImport) | bit(kFromTable), bit(kCheck) | bit(kImport) | bit(kPreview)};
   // Each exclusive option seen, where it first stands.
-  std::optional<std::size_t> seen[4];
+  std::optional<std::size_t> seen[kExclusives];
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    std::optional<unsigned> exclusive;
+    std::optional<Exclusive> exclusive;
     if (!IsLongOption(argument)) {
       rest.push_back(argument);
     } else if (SameIgnoringCase(argument, "--check")) {
       run.CheckOption = true;
-      exclusive = 0;
+      exclusive = kCheck;
     } else if (SameIgnoringCase(argument, "--utf8")) {
       run.Utf8Option = true;
     } else if (SameIgnoringCase(argument, "--import")) {
       run.ImportOption = true;
-      exclusive = 1;
+      exclusive = kImport;
     } else if (SameIgnoringCase(argument, "--preview")) {
       run.PreviewOption = true;
-      exclusive = 2;
+      exclusive = kPreview;
     } else if (const std::optional<std::string_view> table = OptionValue(argument, "--dbf=")) {
       run.TableNames.emplace_back(*table);
     } else if (const std::optional<std::string_view> table = OptionValue(argument, "--from-dbf=")) {
       run.StarterTable = std::string(*table);
-      exclusive = 3;
+      exclusive = kFromTable;
     } else if (error == RunError::kNone) {
       run.UsageReason = std::string(kUnknownOption) + argument;
       error = RunError::kUsage;
     }
     if (!exclusive || error != RunError::kNone) continue;
-    for (unsigned other = 0; other < 4; ++other) {
+    for (unsigned other = kCheck; other < kExclusives; ++other) {
       if (seen[other] && (kConflicts[*exclusive] & (1u << other)) != 0) {
         run.UsageReason =
             std::string(kOptionsDoNotCombine) + arguments[*seen[other]] + ' ' + argument;

@@ -27,27 +27,21 @@ bool LastComponentEndsIn(const ShortString& name, std::string_view extension) {
 // The input's last component as the file system spells it, without its
 // extension.
 std::string_view InputBaseOnDisk(const RunState& run) {
-  std::string_view last = run.InPath;
-  if (const std::size_t slash = last.rfind('/'); slash != std::string_view::npos) {
-    last.remove_prefix(slash + 1);
-  }
+  const std::string_view last = LastComponent(run.InPath);
   return last.substr(0, last.find('.'));
 }
 
 // A table's name as written, with the default extension where it has
 // none, spelled as a default extension is.
 std::string WithTableExtension(const std::string& written) {
-  const std::size_t slash = written.find_last_of('/');
-  const std::string_view last =
-      std::string_view(written).substr(slash == std::string::npos ? 0 : slash + 1);
+  const std::string_view last = LastComponent(written);
   if (last.find('.') != std::string_view::npos) return written;
   const bool upper = std::any_of(last.begin(), last.end(), [](char c) { return IsUpper(c); });
   return written + (upper ? ".DBF" : ".dbf");
 }
 
-RunError ReadTable(RunState& run, const std::string& written, std::string& path,
-                   TableHeader& table) {
-  const std::string name = WithTableExtension(written);
+// name: with its extension.
+RunError ReadTable(RunState& run, const std::string& name, std::string& path, TableHeader& table) {
   path = ResolveDosName(name);
   const TableRead read = ReadTableFile(path, table);
   if (read == TableRead::kRead) return RunError::kNone;
@@ -126,7 +120,8 @@ RunError OpenTables(RunState& run) {
   for (const std::string& written : run.TableNames) {
     std::string path;
     TableHeader table;
-    if (const RunError error = ReadTable(run, written, path, table); error != RunError::kNone) {
+    if (const RunError error = ReadTable(run, WithTableExtension(written), path, table);
+        error != RunError::kNone) {
       return error;
     }
     run.Tables.Add({TableAlias(path), std::move(table)});
@@ -136,7 +131,7 @@ RunError OpenTables(RunState& run) {
 
 RunError OpenStarterTable(RunState& run) {
   const std::string name = WithTableExtension(*run.StarterTable);
-  if (const RunError error = ReadTable(run, *run.StarterTable, run.InPath, run.StarterHeader);
+  if (const RunError error = ReadTable(run, name, run.InPath, run.StarterHeader);
       error != RunError::kNone) {
     return error;
   }

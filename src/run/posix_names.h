@@ -15,6 +15,11 @@
 namespace kaplor {
 
 std::string ResolveDosName(std::string_view dos_name);
+// What follows the last '/' of a path.
+inline std::string_view LastComponent(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
 
 // Whether path names the file open as fd (same device and inode).
 bool IsSameFile(int fd, const std::string& path);

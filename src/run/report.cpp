@@ -194,20 +194,20 @@ void WriteLocation(RunState& run, std::int64_t line, std::int64_t column) {
 }  // namespace
 
 void ImportReport::ReportImportProblem(ImportProblem problem, std::int64_t line, int column) {
-  WriteLocation(run_, line, column);
-  TextSink& console = run_.Console();
-  console.Write("warning: ");
-  console.Write(ImportProblemMessage(problem));
-  console.Write('\n');
-  ++run_.ProblemsReported;
+  Report(line, column, ImportProblemMessage(problem), {});
 }
 
 void ImportReport::ReportMemoField(std::int64_t number, std::string_view name) {
-  WriteLocation(run_, number, 1);
+  Report(number, 1, kMemoFieldMessage, name);
+}
+
+void ImportReport::Report(std::int64_t line, std::int64_t column, std::string_view message,
+                          std::string_view detail) {
+  WriteLocation(run_, line, column);
   TextSink& console = run_.Console();
   console.Write("warning: ");
-  console.Write(kMemoFieldMessage);
-  console.Write(name);
+  console.Write(message);
+  console.Write(detail);
   console.Write('\n');
   ++run_.ProblemsReported;
 }

@@ -71,6 +71,8 @@ class ImportReport final : public ImportProblemSink {
   void ReportMemoField(std::int64_t number, std::string_view name);
 
  private:
+  void Report(std::int64_t line, std::int64_t column, std::string_view message,
+              std::string_view detail);
   RunState& run_;
 };
 

@@ -8,6 +8,7 @@
 #include "run/arguments.h"
 #include "run/open_files.h"
 #include "run/posix_character_widths.h"
+#include "run/posix_names.h"
 #include "run/report.h"
 #include "run/source_date_epoch.h"
 #include "run/starter_layout.h"
@@ -17,6 +18,11 @@
 
 namespace kaplor {
 namespace {
+
+// --utf8 counts characters, else bytes.
+ColumnRule ColumnsCounted(const RunState& run) {
+  return run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes;
+}
 
 RunOutcome FileFailure(std::string_view what, std::string_view name, int error) {
   std::string message(what);
@@ -104,7 +110,7 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
   // The code is read whole: its commands are placed knowing each other.
   if (run.Utf8Option) input.DropByteOrderMark();
   ImportInput code;
-  code.Columns = run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes;
+  code.Columns = ColumnsCounted(run);
   std::string line;
   for (;;) {
     const ReadResult read = input.ReadWholeLine(line);
@@ -130,8 +136,7 @@ RunOutcome WriteStarter(RunState& run, TextSink& output) {
   if (!run.Console().Flush()) return ConsoleFailure(run);
   ImportReport report(run);
   // The table as the file system spells it.
-  const std::string_view table = std::string_view(run.InPath).substr(run.InPath.rfind('/') + 1);
-  WriteStarterLayout(run.StarterHeader, table, output, [&](std::size_t field) {
+  WriteStarterLayout(run.StarterHeader, LastComponent(run.InPath), output, [&](std::size_t field) {
     report.ReportMemoField(static_cast<std::int64_t>(field) + 1,
                            run.StarterHeader.Fields[field].Name);
   });
@@ -140,9 +145,8 @@ RunOutcome WriteStarter(RunState& run, TextSink& output) {
 }
 
 RunOutcome Preview(RunState& run, TranslationState& translation, LineReader& input) {
-  ScreenPreview preview(run.Console(),
-                        run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes,
-                        run.System.ConsoleIsTerminal, translation.Known);
+  ScreenPreview preview(run.Console(), ColumnsCounted(run), run.System.ConsoleIsTerminal,
+                        translation.Known);
   translation.Screen = &preview;
   DiscardSink nowhere;
   RunOutcome outcome = Convert(run, translation, input, nowhere);
@@ -158,7 +162,7 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
   translation.Output = &output;
   translation.MakeWarnings = run.CheckOption;
   translation.MakeCompileWarnings = true;
-  translation.Columns = run.Utf8Option ? ColumnRule::kCharacters : ColumnRule::kBytes;
+  translation.Columns = ColumnsCounted(run);
   // A check of a UTF-8 layout asks how an editor shows its characters.
   std::optional<LocaleCharacterWidths> widths;
   if (run.Utf8Option && run.CheckOption) translation.Widths = &widths.emplace();

@@ -1,5 +1,6 @@
 #include "run/table_fields.h"
 
+#include "run/posix_names.h"
 #include "text/char_class.h"
 
 namespace kaplor {
@@ -35,8 +36,7 @@ std::optional<KnownField> TableFields::Find(std::string_view name) const {
 }
 
 std::string TableAlias(std::string_view path) {
-  const std::size_t slash = path.find_last_of('/');
-  std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::string_view last = LastComponent(path);
   last = last.substr(0, last.find('.'));
   std::string alias;
   for (const char c : last) alias += UpCase(c);

@@ -25,8 +25,9 @@ std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule ru
     }
     if (digits > i + 1 && width > 0) return width;
   }
-  if (blank == std::string_view::npos || blank + 1 >= picture.size()) return std::nullopt;
-  return ColumnsOf(picture.substr(blank + 1), rule);
+  const std::string_view pattern = TemplateOf(picture);
+  if (pattern.empty()) return std::nullopt;
+  return ColumnsOf(pattern, rule);
 }
 
 namespace {

@@ -28,8 +28,10 @@
 #include "support/temp_dir.h"
 #include "support/toolchain.h"
 #include "text/char_class.h"
+#include "text/expand_tabs.h"
 #include "translate/engine_harness.h"
 #include "translate/layout_checks.h"
+#include "translate/process_line.h"
 #include "translate/screen_preview.h"
 
 namespace kaplor {
@@ -91,11 +93,6 @@ class BothSinks final : public ScreenSink {
   ScreenSink& b_;
 };
 
-bool IsPageBreakLine(std::string_view line) {
-  return std::count(line.begin(), line.end(), '\f') == 1 &&
-         line.find_first_not_of("\f \t") == std::string_view::npos;
-}
-
 // A screen of a layout as a layout of its own, and the same with its
 // screen lines emptied: what its embedded commands alone draw.
 struct PageLayout {
@@ -132,7 +129,7 @@ std::vector<Page> SplitPages(std::string_view bytes, ColumnRule rule) {
     const bool screen = !directive && first != chars[CommentChar] && first != chars[EmbedOpenChar];
     engine.state.Line = line.View();
     TranslateLine(engine.state, engine.state.Line.View(), input.LineLostText(), true);
-    if (IsPageBreakLine(text)) {
+    if (IsPageBreak(ExpandTabs(ShortString(text), kTabWidth).View())) {
       pages.emplace_back();
       continue;
     }
@@ -270,7 +267,6 @@ std::string MakeValues(Values& values) {
 // One page of one layout, as the test runs and compares it.
 struct Job {
   std::string title;
-  bool utf8;
   std::string code;
   std::string embedded_code;
   std::string values;
@@ -341,7 +337,7 @@ std::vector<std::pair<std::string, unsigned char>> ScreenCells(const std::string
 
 Job MakeJob(const std::string& title, const PageLayout& page, bool utf8) {
   const ColumnRule rule = utf8 ? ColumnRule::kCharacters : ColumnRule::kBytes;
-  Job job{title, utf8, {}, {}, {}, {}, {}, {}, false};
+  Job job{title, {}, {}, {}, {}, {}, {}, false};
   testkit::Engine engine;
   engine.state.Columns = rule;
   StringSink shown;
