@@ -6,6 +6,7 @@
 
 #include "checks.h"
 #include "import/import_code.h"
+#include "import/line_split.h"
 #include "run/line_reader.h"
 #include "text/string_literal.h"
 #include "translate/translate_line.h"
@@ -94,6 +95,17 @@ Forward Translate(std::string_view layout, ColumnRule rule) {
   return forward;
 }
 
+// Whether piece goes on the comment before it: the import splits an
+// indented comment only where "[" and the whole would pass the layout's
+// limit.
+bool IsCommentPiece(std::string_view before, std::string_view piece) {
+  const std::string_view marker = CommentMarker(before);
+  if (marker.empty() || before.front() == '*') return false;
+  if (!piece.starts_with(std::string(marker) + " ")) return false;
+  const std::size_t whole = before.size() + 1 + piece.size() - marker.size() - 1;
+  return 1 + whole > ShortString::kMaxLength;
+}
+
 std::vector<std::string> Lines(const std::string& code) {
   std::vector<std::string> lines;
   MemoryInput input(code);
@@ -102,23 +114,36 @@ std::vector<std::string> Lines(const std::string& code) {
   return lines;
 }
 
-// code with the lines the import split (ending in " ;") joined again, as
-// the compiler joins them.
+// code with the lines the import split joined again: code ending in " ;"
+// as the compiler joins it, and a comment that an embedded command's
+// opening character would have made longer than a layout line, whose
+// pieces after the first begin with its marker and a blank.
 std::string JoinSplitLines(const std::string& code) {
-  std::string joined;
+  std::vector<std::string> joined;
+  bool continues = false;
   for (std::size_t at = 0; at < code.size();) {
     std::size_t end = code.find("\r\n", at);
     if (end == std::string::npos) end = code.size();
-    const std::string_view line(code.data() + at, end - at);
-    if (line.size() >= 2 && line.substr(line.size() - 2) == " ;") {
-      joined += line.substr(0, line.size() - 1);
-    } else {
-      joined += line;
-      if (end < code.size()) joined += "\r\n";
-    }
+    std::string_view line(code.data() + at, end - at);
     at = end + 2;
+    const bool split_code = line.size() >= 2 && line.substr(line.size() - 2) == " ;";
+    if (split_code) line.remove_suffix(1);
+    if (continues) {
+      joined.back() += line;
+    } else if (!joined.empty() && IsCommentPiece(joined.back(), line)) {
+      joined.back() += " ";
+      joined.back() += line.substr(CommentMarker(line).size() + 1);
+    } else {
+      joined.emplace_back(line);
+    }
+    continues = split_code;
   }
-  return joined;
+  std::string text;
+  for (std::size_t i = 0; i < joined.size(); ++i) {
+    text += joined[i];
+    if (i + 1 < joined.size() || code.ends_with("\r\n")) text += "\r\n";
+  }
+  return text;
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ class CommandReader {
       return true;
     }
     std::string logical(first);
-    while (Ends(logical, ';') && next_ < lines.Size()) {
+    // Each physical line that ends in ';' goes on: the joined line may end
+    // in one of its own, which the compiler takes as a statement's end.
+    while (Ends(command.Physical.back(), ';') && next_ < lines.Size()) {
       // The ';', the blanks before it and the line's end read as one
       // blank: so a line that the import split comes back as it was.
       logical.erase(logical.find_last_not_of(" \t", logical.rfind(';') - 1) + 1);

@@ -32,6 +32,7 @@ enum class ImportProblem : int {
   kCursorMoves,
   kBlanksShow,
   kContinuesPastTheEnd,
+  kFieldEndsInSemicolon,
   // Other lines.
   kTabInLiteral,
   kCopiedLineTooLong,

@@ -116,6 +116,18 @@ ScreenCommand Fails(ScreenCommand command, ImportProblem problem) {
   return command;
 }
 
+// A field written without a picture ends its generated line: a ';' at its
+// end would continue that line on the next command.
+ScreenCommand WithoutTrailingSemicolon(ScreenCommand command) {
+  for (const ScreenItem& item : command.Items) {
+    if (item.ItemKind != ScreenItem::Kind::kText && !item.HasPicture &&
+        item.Text.ends_with(';')) {
+      return Fails(std::move(command), ImportProblem::kFieldEndsInSemicolon);
+    }
+  }
+  return command;
+}
+
 // A field's picture clause, when the next clause is one.
 bool TakePicture(const std::vector<Clause>& clauses, std::size_t& next, ScreenItem& item,
                  ImportProblem& problem) {
@@ -240,7 +252,7 @@ ScreenCommand ReadScreenCommand(std::string_view code, ColumnRule rule) {
 
   // A comment would join the field in the layout.
   if (HoldsComment(code)) return Fails(command, ImportProblem::kTrailingComment);
-  if (ReadKaplorForm(code, col, command)) return command;
+  if (ReadKaplorForm(code, col, command)) return WithoutTrailingSemicolon(std::move(command));
   const std::optional<std::vector<Clause>> clauses = SplitClauses(code);
   if (!clauses || (clauses->front().Keyword != "SAY" && clauses->front().Keyword != "GET")) {
     return Fails(command, ImportProblem::kNotSayOrGet);
@@ -290,7 +302,7 @@ ScreenCommand ReadScreenCommand(std::string_view code, ColumnRule rule) {
     command.Items.push_back(get);
   }
   if (next < clauses->size()) return Fails(command, ImportProblem::kOtherClause);
-  return command;
+  return WithoutTrailingSemicolon(std::move(command));
 }
 
 }  // namespace kaplor

@@ -192,6 +192,7 @@ TEST(ImportCode, EveryProblem) {
       {ImportProblem::kTrailingComment, {"@ 1,1 SAY x // the \"city\""}, 1},
       {ImportProblem::kBlanksShow, {"SET COLOR TO N/W", "@ 24,0 SAY \"  F1 Help  \""}, 2},
       {ImportProblem::kContinuesPastTheEnd, {"@ 1,1 SAY \"a\"", "@ 7,2 SAY \"City:\";"}, 2},
+      {ImportProblem::kFieldEndsInSemicolon, {"@ 2,5 GET;;", "", "@ 3,1 SAY \"a\""}, 1},
       {ImportProblem::kCursorMoves,
        {"@ 5,10 SAY \"Amount:\"", "@ 3,10 SAY \"PAYMENT RECEIVED\"", "", "* note", "WAIT"},
        2},
@@ -260,6 +261,20 @@ TEST(ImportCode, AStatementContinuedOntoAnAtLine) {
   ImportScreenCode(input, layout, problems);
   EXPECT_EQ(problems.problems, (std::vector<std::pair<ImportProblem, std::int64_t>>{}));
   EXPECT_EQ(layout.Text(), "[x := f( ;\r\n[@ 1,1 SAY \"a\" )\r\n\r\n\r\n b\r\n");
+}
+
+// A command goes on over each physical line that ends in ';', not over a
+// line that the joining made end in one: the compiler ends the statement
+// at the empty line, and the '@' line after it is a command of its own.
+TEST(ImportCode, AContinuationEndsWhereAPhysicalLineDoesNotGoOn) {
+  ImportInput input;
+  input.Lines = {"@ 1,1 SAY \"a\";;", "", "@ 3,1 SAY \"b\""};
+  StringSink layout;
+  ProblemList problems;
+  ImportScreenCode(input, layout, problems);
+  EXPECT_EQ(problems.problems, (std::vector<std::pair<ImportProblem, std::int64_t>>{
+                                   {ImportProblem::kFieldEndsInSemicolon, 1}}));
+  EXPECT_EQ(layout.Text(), "[@ 1,1 SAY \"a\";;\r\n[\r\n\r\n\r\n\r\n b\r\n");
 }
 
 // Where blank cells show, the layout neither trims a text's blanks nor
