@@ -11,7 +11,7 @@
 #include "text/char_class.h"
 #include "text/columns.h"
 #include "text/expand_tabs.h"
-#include "text/string_literal.h"
+#include "xbase/string_literal.h"
 #include "text/text_helpers.h"
 #include "text/utf8.h"
 #include "translate/screen_preview.h"

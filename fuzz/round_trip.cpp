@@ -8,7 +8,7 @@
 #include "import/import_code.h"
 #include "import/line_split.h"
 #include "run/line_reader.h"
-#include "text/string_literal.h"
+#include "xbase/string_literal.h"
 #include "translate/translate_line.h"
 
 namespace kaplor::fuzz {

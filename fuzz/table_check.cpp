@@ -1,5 +1,5 @@
 #include "checks.h"
-#include "run/table_header.h"
+#include "tables/table_header.h"
 #include "text/char_class.h"
 
 namespace kaplor::fuzz {

@@ -4,7 +4,7 @@
 
 #include "import/line_split.h"
 #include "text/char_class.h"
-#include "text/code_reader.h"
+#include "xbase/code_reader.h"
 #include "text/short_string.h"
 #include "translate/layout_language.h"
 

@@ -6,9 +6,9 @@
 
 #include "import/line_split.h"
 #include "text/char_class.h"
-#include "text/code_reader.h"
-#include "text/string_literal.h"
-#include "text/xbase_lexer.h"
+#include "xbase/code_reader.h"
+#include "xbase/string_literal.h"
+#include "xbase/xbase_lexer.h"
 
 namespace kaplor {
 namespace {
@@ -27,9 +27,7 @@ std::optional<std::string_view> KeywordOf(std::string_view word) {
   for (std::string_view keyword : kKeywords) {
     if (word.size() > keyword.size()) continue;
     if (word.size() < keyword.size() && word.size() < 4) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < word.size() && same; ++i) same = UpCase(word[i]) == keyword[i];
-    if (same) return keyword;
+    if (SameIgnoringCase(word, keyword.substr(0, word.size()))) return keyword;
   }
   return std::nullopt;
 }

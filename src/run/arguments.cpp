@@ -13,14 +13,6 @@ namespace kaplor {
 
 namespace {
 
-bool SameIgnoringCase(std::string_view argument, std::string_view option) {
-  if (argument.size() != option.size()) return false;
-  for (std::size_t i = 0; i < option.size(); ++i) {
-    if (UpCase(argument[i]) != UpCase(option[i])) return false;
-  }
-  return true;
-}
-
 bool IsLongOption(std::string_view argument) { return argument.substr(0, 2) == "--"; }
 
 // The value of an option "--name=VALUE", name in any case; nothing for

@@ -38,9 +38,8 @@ ShortString SpellFileName(const ShortString& written, std::string_view base_spel
   // The cut to 79 characters may have shortened the base: what is left of
   // it takes the spelling's case.
   const std::size_t common = std::min(base.size(), base_spelling.size());
-  bool same = true;
-  for (std::size_t i = 0; i < common; ++i)
-    same = same && UpCase(base_spelling[i]) == UpCase(base[i]);
+  const bool same = SameIgnoringCase(std::string_view(base_spelling).substr(0, common),
+                                     std::string_view(base).substr(0, common));
   if (same) base.replace(0, common, base_spelling.substr(0, common));
   std::string extension(parts.Extension.View());
   if (default_extension) {

@@ -17,11 +17,7 @@ namespace {
 bool LastComponentEndsIn(const ShortString& name, std::string_view extension) {
   const std::string_view last = name.View().substr(SplitFileName(name).Directory.View().size());
   if (last.size() < extension.size()) return false;
-  const std::string_view end = last.substr(last.size() - extension.size());
-  for (std::size_t i = 0; i < extension.size(); ++i) {
-    if (UpCase(end[i]) != extension[i]) return false;
-  }
-  return true;
+  return SameIgnoringCase(last.substr(last.size() - extension.size()), extension);
 }
 
 // The input's last component as the file system spells it, without its

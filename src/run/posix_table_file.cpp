@@ -6,6 +6,9 @@
 
 #include <cerrno>
 
+#include "run/posix_names.h"
+#include "text/char_class.h"
+
 namespace kaplor {
 
 TableRead ReadTableFile(const std::string& path, TableHeader& table) {
@@ -37,6 +40,14 @@ TableRead ReadTableFile(const std::string& path, TableHeader& table) {
   if (!read) return TableRead::kNotATable;
   table = std::move(*read);
   return TableRead::kRead;
+}
+
+std::string TableAlias(std::string_view path) {
+  std::string_view last = LastComponent(path);
+  last = last.substr(0, last.find('.'));
+  std::string alias;
+  for (const char c : last) alias += UpCase(c);
+  return alias;
 }
 
 }  // namespace kaplor

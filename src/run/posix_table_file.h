@@ -4,14 +4,19 @@
 #define KAPLOR_RUN_POSIX_TABLE_FILE_H
 
 #include <string>
+#include <string_view>
 
-#include "run/table_header.h"
+#include "tables/table_header.h"
 
 namespace kaplor {
 
 enum class TableRead { kRead, kNotFound, kNotATable };
 
 TableRead ReadTableFile(const std::string& path, TableHeader& table);
+
+// The alias of the table at path: its last component up to the first dot,
+// in upper case.
+std::string TableAlias(std::string_view path);
 
 }  // namespace kaplor
 

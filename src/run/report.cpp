@@ -191,25 +191,26 @@ void WriteLocation(RunState& run, std::int64_t line, std::int64_t column) {
   console.Write(": ");
 }
 
-}  // namespace
-
-void ImportReport::ReportImportProblem(ImportProblem problem, std::int64_t line, int column) {
-  Report(line, column, ImportProblemMessage(problem), {});
-}
-
-void ImportReport::ReportMemoField(std::int64_t number, std::string_view name) {
-  Report(number, 1, kMemoFieldMessage, name);
-}
-
-void ImportReport::Report(std::int64_t line, std::int64_t column, std::string_view message,
-                          std::string_view detail) {
-  WriteLocation(run_, line, column);
-  TextSink& console = run_.Console();
-  console.Write("warning: ");
+// "PATH:LINE:COL: warning: " and the message, one problem more.
+void ReportWarningAt(RunState& run, std::int64_t line, std::int64_t column,
+                     std::string_view message, std::string_view detail) {
+  WriteLocation(run, line, column);
+  TextSink& console = run.Console();
+  console.Write(kWarningPrefix);
   console.Write(message);
   console.Write(detail);
   console.Write('\n');
-  ++run_.ProblemsReported;
+  ++run.ProblemsReported;
+}
+
+}  // namespace
+
+void ImportReport::ReportImportProblem(ImportProblem problem, std::int64_t line, int column) {
+  ReportWarningAt(run_, line, column, ImportProblemMessage(problem), {});
+}
+
+void StarterReport::ReportMemoField(std::size_t field, std::string_view name) {
+  ReportWarningAt(run_, static_cast<std::int64_t>(field) + 1, 1, kMemoFieldMessage, name);
 }
 
 void CheckReport::LineDone() {

@@ -8,6 +8,7 @@
 
 #include "import/import_problems.h"
 #include "run/run_state.h"
+#include "tables/starter_layout.h"
 #include "translate/diagnostics.h"
 
 namespace kaplor {
@@ -67,12 +68,19 @@ class ImportReport final : public ImportProblemSink {
  public:
   explicit ImportReport(RunState& run) : run_(run) {}
   void ReportImportProblem(ImportProblem problem, std::int64_t line, int column) override;
-  // A starter layout's memo field, the number-th of its table.
-  void ReportMemoField(std::int64_t number, std::string_view name);
 
  private:
-  void Report(std::int64_t line, std::int64_t column, std::string_view message,
-              std::string_view detail);
+  RunState& run_;
+};
+
+// A starter layout's report, in the same form: the table's path, the
+// field's number in the table for the line, column 1.
+class StarterReport final : public StarterLayoutProblems {
+ public:
+  explicit StarterReport(RunState& run) : run_(run) {}
+  void ReportMemoField(std::size_t field, std::string_view name) override;
+
+ private:
   RunState& run_;
 };
 

@@ -11,7 +11,7 @@
 #include "run/posix_names.h"
 #include "run/report.h"
 #include "run/source_date_epoch.h"
-#include "run/starter_layout.h"
+#include "tables/starter_layout.h"
 #include "translate/header.h"
 #include "translate/screen_preview.h"
 #include "translate/translate_line.h"
@@ -134,12 +134,9 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
 RunOutcome WriteStarter(RunState& run, TextSink& output) {
   ShowProgress(run);
   if (!run.Console().Flush()) return ConsoleFailure(run);
-  ImportReport report(run);
+  StarterReport report(run);
   // The table as the file system spells it.
-  WriteStarterLayout(run.StarterHeader, LastComponent(run.InPath), output, [&](std::size_t field) {
-    report.ReportMemoField(static_cast<std::int64_t>(field) + 1,
-                           run.StarterHeader.Fields[field].Name);
-  });
+  WriteStarterLayout(run.StarterHeader, LastComponent(run.InPath), output, report);
   if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
   return run.ProblemsReported > 0 ? RunOutcome::ProblemsReported() : RunOutcome::Completed();
 }

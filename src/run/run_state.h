@@ -12,7 +12,7 @@
 #include "run/posix_input_file.h"
 #include "run/posix_output.h"
 #include "run/run_outcome.h"
-#include "run/table_fields.h"
+#include "tables/table_fields.h"
 #include "text/short_string.h"
 #include "text/system_clock.h"
 #include "text/text_sink.h"

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string_view>
 
 namespace kaplor {
 
@@ -93,6 +94,25 @@ constexpr char UpCase(char c) {
 }
 constexpr char LowCase(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether a and b are the same but for the case of their ASCII letters:
+// names, keywords, options and extensions are compared so.
+constexpr bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpCase(a[i]) != UpCase(b[i])) return false;
+  }
+  return true;
+}
+
+// name is an xBase identifier, as most fields' names are.
+constexpr bool IsPlainName(std::string_view name) {
+  if (name.empty() || !IsIdentifierStart(name.front())) return false;
+  for (const char c : name) {
+    if (!IsIdentifierChar(c)) return false;
+  }
+  return true;
 }
 
 }  // namespace kaplor

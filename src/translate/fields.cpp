@@ -2,7 +2,7 @@
 
 #include "text/char_class.h"
 #include "text/find_bytes.h"
-#include "text/string_literal.h"
+#include "xbase/string_literal.h"
 #include "text/text_helpers.h"
 #include "translate/layout_checks.h"
 #include "translate/screen_line.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "text/char_class.h"
-#include "text/xbase_expression.h"
+#include "xbase/xbase_expression.h"
 
 namespace kaplor {
 std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule rule) {

@@ -9,30 +9,17 @@
 #include <string_view>
 
 #include "text/char_class.h"
+#include "translate/layout_language.h"
 #include "translate/translation_state.h"
 
 namespace kaplor {
 
-inline constexpr std::int64_t kScreenRows = 25;
-inline constexpr std::int64_t kScreenColumns = 80;
-
-// name is an identifier, as most fields' names are: nothing to judge in it.
-inline bool IsPlainName(std::string_view name) {
-  if (name.empty() || !IsIdentifierStart(name.front())) return false;
-  for (const char c : name) {
-    if (!IsIdentifierChar(c)) return false;
-  }
-  return true;
-}
-
 // name is NIL, in any case: a plain name, but no variable.
-inline bool IsNil(std::string_view name) {
-  return name.size() == 3 && UpCase(name[0]) == 'N' && UpCase(name[1]) == 'I' &&
-         UpCase(name[2]) == 'L';
-}
+inline bool IsNil(std::string_view name) { return SameIgnoringCase(name, "NIL"); }
 
 // Whether the name of a field needs the judgement of the expression
-// reader: any but an identifier, and NIL in a GET.
+// reader: any but a plain name, which holds nothing to judge, and NIL in a
+// GET.
 inline bool NeedsJudging(std::string_view name, bool is_get) {
   return !IsPlainName(name) || (is_get && IsNil(name));
 }

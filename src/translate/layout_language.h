@@ -1,11 +1,12 @@
-// What the layout language fixes: its command characters, its symbols and
-// its tab stops.
+// What the layout language fixes: its command characters, its symbols, its
+// tab stops and the screen it draws.
 // The translation reads layouts by them and the import writes layouts by
 // them.
 #ifndef KAPLOR_TRANSLATE_LAYOUT_LANGUAGE_H
 #define KAPLOR_TRANSLATE_LAYOUT_LANGUAGE_H
 
 #include <array>
+#include <cstdint>
 
 namespace kaplor {
 
@@ -33,6 +34,10 @@ inline constexpr char kBlankSymbolName = '@';
 // The translation writes a line's text in SAY commands of at most this
 // many characters each.
 inline constexpr int kSayPieceLength = 60;
+
+// The screen a layout draws, as dBase III's: 25 rows of 80 columns.
+inline constexpr std::int64_t kScreenRows = 25;
+inline constexpr std::int64_t kScreenColumns = 80;
 
 // Tab stops of a layout, as every DOS editor draws them.
 inline constexpr int kTabWidth = 8;

@@ -8,7 +8,7 @@
 #include "text/copy_bytes.h"
 #include "text/find_bytes.h"
 #include "text/number_format.h"
-#include "text/string_literal.h"
+#include "xbase/string_literal.h"
 #include "text/text_helpers.h"
 #include "translate/fields.h"
 #include "translate/layout_checks.h"

@@ -6,7 +6,7 @@
 
 #include "text/copy_bytes.h"
 #include "text/number_format.h"
-#include "text/string_literal.h"
+#include "xbase/string_literal.h"
 #include "translate/translation_state.h"
 
 namespace kaplor {

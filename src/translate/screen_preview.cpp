@@ -65,7 +65,8 @@ void ScreenPreview::PageBreak() {
 }
 
 void ScreenPreview::Finish() {
-  MoveToRow(std::max<std::int64_t>(row_, 24));
+  // A page shows the whole screen, and any row drawn past it.
+  MoveToRow(std::max<std::int64_t>(row_, kScreenRows - 1));
   WriteRow();
 }
 

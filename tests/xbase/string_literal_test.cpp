@@ -1,4 +1,4 @@
-#include "text/string_literal.h"
+#include "xbase/string_literal.h"
 
 #include <gtest/gtest.h>
 

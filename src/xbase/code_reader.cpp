@@ -1,4 +1,4 @@
-#include "text/code_reader.h"
+#include "xbase/code_reader.h"
 
 #include <algorithm>
 

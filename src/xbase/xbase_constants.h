@@ -5,8 +5,8 @@
 // of two numbers or two logicals, "==" and '$' of strings, equality and
 // inequality of NIL with any constant, .NOT. of a logical. Everything else
 // is left to run time.
-#ifndef KAPLOR_TEXT_XBASE_CONSTANTS_H
-#define KAPLOR_TEXT_XBASE_CONSTANTS_H
+#ifndef KAPLOR_XBASE_XBASE_CONSTANTS_H
+#define KAPLOR_XBASE_XBASE_CONSTANTS_H
 
 #include <forward_list>
 #include <optional>

@@ -1,13 +1,13 @@
 // Field names as the compiler judges them: every row is the verdict of a
 // Clipper-compatible compiler (Harbour) on "@ 1,2 SAY name" and
 // "@ 1,2 GET name", each followed by another command line.
-#include "text/xbase_expression.h"
+#include "xbase/xbase_expression.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "text/xbase_lexer.h"
+#include "xbase/xbase_lexer.h"
 
 namespace kaplor {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/xbase_lexer.h"
+#include "xbase/xbase_lexer.h"
 
 #include "text/char_class.h"
 
@@ -10,11 +10,7 @@ bool IsHexDigit(char c) { return IsDigit(c) || (UpCase(c) >= 'A' && UpCase(c) <=
 
 // Whether text begins with word, letters in any case.
 bool BeginsWithWord(std::string_view text, std::string_view word) {
-  if (text.size() < word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (UpCase(text[i]) != word[i]) return false;
-  }
-  return true;
+  return SameIgnoringCase(text.substr(0, word.size()), word);
 }
 
 // The length of the operator, bracket, ',' or '|' that text begins with,

@@ -1,4 +1,4 @@
-#include "run/table_header.h"
+#include "tables/table_header.h"
 
 #include "text/char_class.h"
 
@@ -14,15 +14,6 @@ unsigned Byte(std::string_view bytes, std::size_t at) {
   return static_cast<unsigned char>(bytes[at]);
 }
 
-// A field's name is an xBase name: a layout writes it as one.
-bool IsFieldName(std::string_view name) {
-  if (name.empty() || !IsIdentifierStart(name.front())) return false;
-  for (const char c : name) {
-    if (!IsIdentifierChar(c)) return false;
-  }
-  return true;
-}
-
 std::optional<TableField> ReadDescriptor(std::string_view descriptor) {
   TableField field;
   const std::string_view name = descriptor.substr(0, 11);
@@ -30,7 +21,8 @@ std::optional<TableField> ReadDescriptor(std::string_view descriptor) {
   field.Type = descriptor[11];
   const unsigned length = Byte(descriptor, 16);
   const unsigned decimals = Byte(descriptor, 17);
-  if (!IsFieldName(field.Name) || kTypes.find(field.Type) == std::string_view::npos) {
+  // A layout writes the field's name as an xBase name.
+  if (!IsPlainName(field.Name) || kTypes.find(field.Type) == std::string_view::npos) {
     return std::nullopt;
   }
   if (field.Type == 'C') {

@@ -2,8 +2,8 @@
 // compiler (Harbour, the judge) takes the command KAPLOR writes for it:
 // "@ r,c SAY name" passes name to a call (DevOut), "@ r,c GET name" needs
 // a variable it can assign to.
-#ifndef KAPLOR_TEXT_XBASE_EXPRESSION_H
-#define KAPLOR_TEXT_XBASE_EXPRESSION_H
+#ifndef KAPLOR_XBASE_XBASE_EXPRESSION_H
+#define KAPLOR_XBASE_XBASE_EXPRESSION_H
 
 #include <string_view>
 

@@ -3,8 +3,8 @@
 // quotes unchanged. Otherwise apostrophes are used if the text holds none,
 // else square brackets if it holds no ']' and at most one apostrophe; any
 // other text becomes several literals joined by " + ".
-#ifndef KAPLOR_TEXT_STRING_LITERAL_H
-#define KAPLOR_TEXT_STRING_LITERAL_H
+#ifndef KAPLOR_XBASE_STRING_LITERAL_H
+#define KAPLOR_XBASE_STRING_LITERAL_H
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "text/xbase_expression.h"
+#include "xbase/xbase_expression.h"
 
 #include <array>
 #include <cstddef>
@@ -7,8 +7,8 @@
 
 #include "text/char_class.h"
 #include "text/short_string.h"
-#include "text/xbase_constants.h"
-#include "text/xbase_lexer.h"
+#include "xbase/xbase_constants.h"
+#include "xbase/xbase_lexer.h"
 
 namespace kaplor {
 namespace {
@@ -96,22 +96,6 @@ int Binding(const XbaseToken& token) {
 
 bool IsAssignment(const XbaseToken& token) { return IsOneOf(token, kAssignments); }
 
-// Names are the same in any case.
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpCase(a[i]) != UpCase(b[i])) return false;
-  }
-  return true;
-}
-
-bool SameWord(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (UpCase(text[i]) != word[i]) return false;
-  }
-  return true;
-}
 
 // The standard functions whose number of arguments the compiler checks.
 struct Arity {
@@ -140,7 +124,7 @@ constexpr Arity kArities[] = {
 
 bool ArgumentsFit(std::string_view name, int count) {
   for (const Arity& arity : kArities) {
-    if (SameWord(name, arity.Name)) {
+    if (SameIgnoringCase(name, arity.Name)) {
       return count >= arity.Least && (arity.Most < 0 || count <= arity.Most);
     }
   }
@@ -301,7 +285,7 @@ class Judge {
       Advance();
       const Operand value = Expression(false);
       // x := x + y is compiled as x += y, which is no variable.
-      if (!operand.name.empty() && SameName(value.arithmetic_on, operand.name)) plain = false;
+      if (!operand.name.empty() && SameIgnoringCase(value.arithmetic_on, operand.name)) plain = false;
       operand = Of(plain ? Form::kAssignment : Form::kValue);
     }
     return operand;
@@ -383,7 +367,7 @@ class Judge {
       case kName:
         Advance();
         if (Accept("(")) {
-          if (SameWord(token.Text, "IIF") || SameWord(token.Text, "IF")) return Iif();
+          if (SameIgnoringCase(token.Text, "IIF") || SameIgnoringCase(token.Text, "IF")) return Iif();
           if (!ArgumentsFit(token.Text, Arguments())) LateFail();
           return Of(Form::kCall);
         }

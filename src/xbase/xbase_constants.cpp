@@ -1,4 +1,4 @@
-#include "text/xbase_constants.h"
+#include "xbase/xbase_constants.h"
 
 #include <cmath>
 

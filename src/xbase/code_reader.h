@@ -4,8 +4,8 @@
 // same character, ']' for '['), or to the end of the code when it does not
 // close. A '[' after an operand (a name, a number, a closing ')', ']' or
 // '}', a literal), blanks between allowed, opens a subscript instead.
-#ifndef KAPLOR_TEXT_CODE_READER_H
-#define KAPLOR_TEXT_CODE_READER_H
+#ifndef KAPLOR_XBASE_CODE_READER_H
+#define KAPLOR_XBASE_CODE_READER_H
 
 #include <algorithm>
 #include <cstddef>

@@ -7,12 +7,12 @@
 // ',' and '|'. Blanks and /* */ comments separate tokens; "//" ends the
 // code. Whatever starts no token (a '.' alone, ';', a byte from 0x80 up
 // outside literals, a literal that does not close) is an error token.
-#ifndef KAPLOR_TEXT_XBASE_LEXER_H
-#define KAPLOR_TEXT_XBASE_LEXER_H
+#ifndef KAPLOR_XBASE_XBASE_LEXER_H
+#define KAPLOR_XBASE_XBASE_LEXER_H
 
 #include <string_view>
 
-#include "text/code_reader.h"
+#include "xbase/code_reader.h"
 
 namespace kaplor {
 

@@ -1,4 +1,4 @@
-#include "run/table_header.h"
+#include "tables/table_header.h"
 
 #include <gtest/gtest.h>
 

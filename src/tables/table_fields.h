@@ -2,13 +2,13 @@
 // layout gives them: NAME, ALIAS->NAME (ALIAS the table file's name
 // without its extension) or FIELD->NAME, in any case. The first table
 // named that has the field decides.
-#ifndef KAPLOR_RUN_TABLE_FIELDS_H
-#define KAPLOR_RUN_TABLE_FIELDS_H
+#ifndef KAPLOR_TABLES_TABLE_FIELDS_H
+#define KAPLOR_TABLES_TABLE_FIELDS_H
 
 #include <string>
 #include <vector>
 
-#include "run/table_header.h"
+#include "tables/table_header.h"
 #include "translate/known_fields.h"
 
 namespace kaplor {
@@ -27,10 +27,6 @@ class TableFields final : public KnownFields {
  private:
   std::vector<NamedTable> tables_;
 };
-
-// The alias of the table at path: its last component up to the first dot,
-// in upper case.
-std::string TableAlias(std::string_view path);
 
 }  // namespace kaplor
 

@@ -1,4 +1,4 @@
-#include "text/xbase_lexer.h"
+#include "xbase/xbase_lexer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 // to 11 bytes before the first NUL), the type (C N F D L M) at offset 11,
 // the length at 16 and the decimals at 17; a C field's length is the
 // length byte plus 256 times the decimals byte.
-#ifndef KAPLOR_RUN_TABLE_HEADER_H
-#define KAPLOR_RUN_TABLE_HEADER_H
+#ifndef KAPLOR_TABLES_TABLE_HEADER_H
+#define KAPLOR_TABLES_TABLE_HEADER_H
 
 #include <cstdint>
 #include <optional>

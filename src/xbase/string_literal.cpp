@@ -1,8 +1,8 @@
-#include "text/string_literal.h"
+#include "xbase/string_literal.h"
 
 #include <algorithm>
 
-#include "text/code_reader.h"
+#include "xbase/code_reader.h"
 #include "text/copy_bytes.h"
 
 namespace kaplor {
