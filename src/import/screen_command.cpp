@@ -118,8 +118,7 @@ ScreenCommand Fails(ScreenCommand command, ImportProblem problem) {
 // end would continue that line on the next command.
 ScreenCommand WithoutTrailingSemicolon(ScreenCommand command) {
   for (const ScreenItem& item : command.Items) {
-    if (item.ItemKind != ScreenItem::Kind::kText && !item.HasPicture &&
-        item.Text.ends_with(';')) {
+    if (item.ItemKind != ScreenItem::Kind::kText && !item.HasPicture && item.Text.ends_with(';')) {
       return Fails(std::move(command), ImportProblem::kFieldEndsInSemicolon);
     }
   }

@@ -1,5 +1,6 @@
 #include "run/arguments.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "run/command_tail.h"
@@ -45,51 +46,49 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
                          std::vector<std::string>& rest) {
   rest.clear();
   RunError error = RunError::kNone;
-  // A preview shows the screen of a layout, a starter layout comes from a
-  // table: neither goes with a check or an import, nor with each other.
-  enum Exclusive : unsigned { kCheck, kImport, kPreview, kFromTable, kExclusives };
-  constexpr auto bit = [](Exclusive e) { return 1u << e; };
-  // For each, the bits of those it does not go with.
-  constexpr unsigned kConflicts[kExclusives] = {
-      bit(kPreview) | bit(kFromTable), bit(kPreview) | bit(kFromTable),
-      bit(kCheck) | bit(kImport) | bit(kFromTable), bit(kCheck) | bit(kImport) | bit(kPreview)};
-  // Each exclusive option seen, where it first stands.
-  std::optional<std::size_t> seen[kExclusives];
+  // Each option that chooses the mode, where it first stands.
+  std::optional<std::size_t> seen[kModeOptions.size()];
+  const auto index = [](ModeOption option) {
+    return static_cast<std::size_t>(std::find(kModeOptions.begin(), kModeOptions.end(), option) -
+                                    kModeOptions.begin());
+  };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    std::optional<Exclusive> exclusive;
+    std::optional<ModeOption> chooses;
     if (!IsLongOption(argument)) {
       rest.push_back(argument);
     } else if (SameIgnoringCase(argument, "--check")) {
-      run.CheckOption = true;
-      exclusive = kCheck;
+      chooses = ModeOption::kCheck;
     } else if (SameIgnoringCase(argument, "--utf8")) {
       run.Utf8Option = true;
     } else if (SameIgnoringCase(argument, "--import")) {
-      run.ImportOption = true;
-      exclusive = kImport;
+      chooses = ModeOption::kImport;
     } else if (SameIgnoringCase(argument, "--preview")) {
-      run.PreviewOption = true;
-      exclusive = kPreview;
+      chooses = ModeOption::kPreview;
     } else if (const std::optional<std::string_view> table = OptionValue(argument, "--dbf=")) {
       run.TableNames.emplace_back(*table);
     } else if (const std::optional<std::string_view> table = OptionValue(argument, "--from-dbf=")) {
       run.StarterTable = std::string(*table);
-      exclusive = kFromTable;
+      chooses = ModeOption::kFromTable;
     } else if (error == RunError::kNone) {
       run.UsageReason = std::string(kUnknownOption) + argument;
       error = RunError::kUsage;
     }
-    if (!exclusive || error != RunError::kNone) continue;
-    for (unsigned other = kCheck; other < kExclusives; ++other) {
-      if (seen[other] && (kConflicts[*exclusive] & (1u << other)) != 0) {
-        run.UsageReason =
-            std::string(kOptionsDoNotCombine) + arguments[*seen[other]] + ' ' + argument;
-        error = RunError::kUsage;
+    if (!chooses || error != RunError::kNone) continue;
+    if (const std::optional<RunMode> mode = WithOption(run.Mode, *chooses)) {
+      run.Mode = *mode;
+      if (!seen[index(*chooses)]) seen[index(*chooses)] = i;
+      continue;
+    }
+    // Named with the first option seen that makes no mode with this one.
+    for (const ModeOption other : kModeOptions) {
+      const std::optional<std::size_t> at = seen[index(other)];
+      if (at && !WithOption(*WithOption(RunMode::kConvert, other), *chooses)) {
+        run.UsageReason = std::string(kOptionsDoNotCombine) + arguments[*at] + ' ' + argument;
         break;
       }
     }
-    if (!seen[*exclusive]) seen[*exclusive] = i;
+    error = RunError::kUsage;
   }
   return error;
 }
@@ -122,7 +121,7 @@ RunError ParseArguments(RunState& run) {
       error = RunError::kUsage;
     } else if (first == '<' || first == '>') {
       // A redirection the shell did not take: not a name.
-    } else if (names == 0 && run.StarterTable) {
+    } else if (names == 0 && run.Traits().Input == ModeInput::kTable) {
       // A starter layout's one name is the layout's.
       run.OutFileName = CutFileName(copy);
       run.OutWritten = CutFileName(list.Items[i]);
@@ -143,7 +142,7 @@ RunError ParseArguments(RunState& run) {
   if (error != RunError::kNone) return error;
   // The table names the layout when no name does; opening it completes
   // the names.
-  if (run.StarterTable) return RunError::kNone;
+  if (run.Traits().Input == ModeInput::kTable) return RunError::kNone;
   if (names == 0) {
     run.UsageReason = kNoInputName;
     return RunError::kUsage;
@@ -176,7 +175,7 @@ struct CompletedNames {
 
 // Both names completed; nullopt when the input has no base.
 std::optional<CompletedNames> Complete(const ShortString& in_name, const ShortString& out_name,
-                                       bool format_option, bool import_option) {
+                                       bool format_option, bool reads_code) {
   // The extension is looked for in the last component only, so dotted
   // directories ("app.v2/screen", "../screen") keep their dots.
   const FileNameParts in = SplitFileName(in_name);
@@ -191,7 +190,7 @@ std::optional<CompletedNames> Complete(const ShortString& in_name, const ShortSt
   names.In = in.Directory;
   names.In.Append(in.Base.View());
   AppendChar(names.In, '.');
-  names.In.Append(!names.InDefaultExtension ? in.Extension.View() : (import_option ? code : "SCN"));
+  names.In.Append(!names.InDefaultExtension ? in.Extension.View() : (reads_code ? code : "SCN"));
   if (names.OutBaseFromInput) {
     // No directory or drive of its own: the input's, as the input has it;
     // otherwise the input's last component in the output's directory.
@@ -202,24 +201,23 @@ std::optional<CompletedNames> Complete(const ShortString& in_name, const ShortSt
     names.Out.Append(out.Base.View());
   }
   AppendChar(names.Out, '.');
-  names.Out.Append(!names.OutDefaultExtension ? out.Extension.View()
-                                              : (import_option ? "SCN" : code));
+  names.Out.Append(!names.OutDefaultExtension ? out.Extension.View() : (reads_code ? "SCN" : code));
   return names;
 }
 
 }  // namespace
 
 RunError CompleteFileNames(RunState& run) {
-  const std::optional<CompletedNames> dos =
-      Complete(run.InFileName, run.OutFileName, run.FormatOption, run.ImportOption);
+  const std::optional<CompletedNames> dos = Complete(
+      run.InFileName, run.OutFileName, run.FormatOption, run.Traits().Input == ModeInput::kCode);
   if (!dos) {
     run.UsageReason = std::string(kNotAFileName) + std::string(run.InFileName.View());
     return RunError::kUsage;
   }
   // The same names as written: upper-casing moves no letter, so the two
   // complete alike.
-  const std::optional<CompletedNames> written =
-      Complete(run.InWritten, run.OutWritten, run.FormatOption, run.ImportOption);
+  const std::optional<CompletedNames> written = Complete(
+      run.InWritten, run.OutWritten, run.FormatOption, run.Traits().Input == ModeInput::kCode);
   run.InFileName = dos->In;
   run.OutFileName = dos->Out;
   run.InWritten = written->In;

@@ -14,8 +14,10 @@ enum class InfoRequest { kNone, kHelp, kVersion };
 InfoRequest FindInfoRequest(const std::vector<std::string>& arguments);
 
 // The arguments that begin with "--" are long options (--check, --utf8,
-// --import, in any case), taken out of the process arguments before the
-// command tail is formed from the rest; an unknown one is a usage error.
+// --import, --preview, --dbf=FILE, --from-dbf=FILE, in any case), taken
+// out of the process arguments before the command tail is formed from the
+// rest. Those that choose the run's mode must make one together (RunMode);
+// an unknown option, or options that make no mode, are a usage error.
 RunError TakeLongOptions(RunState& run, const std::vector<std::string>& arguments,
                          std::vector<std::string>& rest);
 

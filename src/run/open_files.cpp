@@ -75,7 +75,7 @@ RunError OpenOutput(RunState& run) {
                          .View());
   // Creating the output would truncate the input before it is read.
   if (IsSameFile(run.InFile.Descriptor(), path)) return RunError::kOutputIsInput;
-  if (run.ImportOption || run.StarterTable) {
+  if (run.Traits().Output == ModeOutput::kLayoutFile) {
     // The code the layout is drawn from, or the layout it came from, may
     // be there: an import only creates, and so does a starter layout.
     if (LastComponentEndsIn(run.OutFileName, ".PRG") ||
@@ -126,7 +126,7 @@ RunError OpenTables(RunState& run) {
 }
 
 RunError OpenStarterTable(RunState& run) {
-  const std::string name = WithTableExtension(*run.StarterTable);
+  const std::string name = WithTableExtension(run.StarterTable);
   if (const RunError error = ReadTable(run, name, run.InPath, run.StarterHeader);
       error != RunError::kNone) {
     return error;

@@ -64,7 +64,8 @@ RunError Initialise(RunState& run, TranslationState& translation) {
   run.OutOpen = false;
   run.ErrorCode = ParseArguments(run);
   if (run.ErrorCode == RunError::kNone) run.ErrorCode = ReadSourceDateEpoch(run);
-  if (run.ErrorCode == RunError::kNone && run.StarterTable) {
+  const ModeTraits& mode = run.Traits();
+  if (run.ErrorCode == RunError::kNone && mode.Input == ModeInput::kTable) {
     run.ErrorCode = OpenStarterTable(run);
     if (run.ErrorCode == RunError::kNone) run.ErrorCode = OpenOutput(run);
     return run.ErrorCode;
@@ -74,7 +75,7 @@ RunError Initialise(RunState& run, TranslationState& translation) {
   if (run.ErrorCode == RunError::kNone) run.ErrorCode = OpenTables(run);
   // A check and a preview write no file, so nothing about the output is
   // looked at.
-  if (run.ErrorCode == RunError::kNone && !run.CheckOption && !run.PreviewOption) {
+  if (run.ErrorCode == RunError::kNone && WritesFile(mode)) {
     run.ErrorCode = OpenOutput(run);
   }
   return run.ErrorCode;
@@ -90,20 +91,18 @@ RunError ReadSourceDateEpoch(RunState& run) {
 }
 
 RunOutcome Convert(RunState& run, TranslationState& translation) {
-  if (run.StarterTable) return WriteStarter(run, run.OutFile);
+  const ModeTraits& mode = run.Traits();
+  if (mode.Input == ModeInput::kTable) return WriteStarter(run, run.OutFile);
   if (!run.Tables.Empty()) translation.Known = &run.Tables;
-  if (run.PreviewOption) return Preview(run, translation, run.InFile);
-  if (run.CheckOption) {
-    DiscardSink nowhere;
-    return run.ImportOption ? Import(run, run.InFile, nowhere)
-                            : Convert(run, translation, run.InFile, nowhere);
-  }
-  return run.ImportOption ? Import(run, run.InFile, run.OutFile)
-                          : Convert(run, translation, run.InFile, run.OutFile);
+  if (mode.Output == ModeOutput::kScreen) return Preview(run, translation, run.InFile);
+  DiscardSink nowhere;
+  TextSink& output = WritesFile(mode) ? static_cast<TextSink&>(run.OutFile) : nowhere;
+  return mode.Input == ModeInput::kCode ? Import(run, run.InFile, output)
+                                        : Convert(run, translation, run.InFile, output);
 }
 
 RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
-  if (!run.CheckOption) {
+  if (WritesFile(run.Traits())) {
     ShowProgress(run);
     if (!run.Console().Flush()) return ConsoleFailure(run);
   }
@@ -157,14 +156,15 @@ RunOutcome Preview(RunState& run, TranslationState& translation, LineReader& inp
 RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& input,
                    TextSink& output) {
   translation.Output = &output;
-  translation.MakeWarnings = run.CheckOption;
+  const ModeTraits& mode = run.Traits();
+  translation.MakeWarnings = mode.ChecksLayout;
   translation.MakeCompileWarnings = true;
   translation.Columns = ColumnsCounted(run);
   // A check of a UTF-8 layout asks how an editor shows its characters.
   std::optional<LocaleCharacterWidths> widths;
-  if (run.Utf8Option && run.CheckOption) translation.Widths = &widths.emplace();
+  if (run.Utf8Option && mode.ChecksLayout) translation.Widths = &widths.emplace();
   // A preview's console is the screen; a check's is its report.
-  const bool writes_file = !run.CheckOption && !run.PreviewOption;
+  const bool writes_file = WritesFile(mode);
   if (writes_file) {
     ShowProgress(run);
     // A console that cannot be written is found before any work is done.
@@ -221,7 +221,7 @@ int RunProgram(const Platform& platform) {
   CheckReport check(run);
 
   RunOutcome outcome = RunOutcome::FromStartup(Initialise(run, translation));
-  if (run.CheckOption) {
+  if (run.Traits().Report == ModeReport::kLocated) {
     translation.Diagnostics = &check;
   } else {
     translation.Diagnostics = &diagnostics;

@@ -11,6 +11,7 @@
 
 #include "run/posix_input_file.h"
 #include "run/posix_output.h"
+#include "run/run_mode.h"
 #include "run/run_outcome.h"
 #include "tables/table_fields.h"
 #include "text/short_string.h"
@@ -57,20 +58,17 @@ struct RunState {
   // The system's error number when a file could not be opened.
   int OpenError = 0;
   bool FormatOption = false;
-  // --check: translate, report every problem, write no file.
-  bool CheckOption = false;
+  // What the run does: --check, --import, --preview, --from-dbf.
+  RunMode Mode = RunMode::kConvert;
+  const ModeTraits& Traits() const { return TraitsOf(Mode); }
   // --utf8: the layout is UTF-8, its columns count characters.
   bool Utf8Option = false;
-  // --import: the input is screen code, the output a new layout.
-  bool ImportOption = false;
-  // --preview: the screen the code draws goes to the console, no file.
-  bool PreviewOption = false;
   // --dbf=FILE, as written, in order: tables whose fields the layout
   // shows; and the fields read from them.
   std::vector<std::string> TableNames;
   TableFields Tables;
   // --from-dbf=FILE: a starter layout is written for this table.
-  std::optional<std::string> StarterTable;
+  std::string StarterTable;
   TableHeader StarterHeader;
   // The table that could not be read, as the final line names it.
   std::string FailedTable;

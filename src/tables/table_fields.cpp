@@ -10,7 +10,8 @@ std::optional<KnownField> TableFields::Find(std::string_view name) const {
     alias = name.substr(0, arrow);
     name = name.substr(arrow + 2);
   }
-  const bool any_table = alias.empty() || SameIgnoringCase(alias, "FIELD") || SameIgnoringCase(alias, "_FIELD");
+  const bool any_table =
+      alias.empty() || SameIgnoringCase(alias, "FIELD") || SameIgnoringCase(alias, "_FIELD");
   for (const NamedTable& table : tables_) {
     if (!any_table && !SameIgnoringCase(alias, table.Alias)) continue;
     for (const TableField& field : table.Header.Fields) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "xbase/code_reader.h"
 #include "text/copy_bytes.h"
+#include "xbase/code_reader.h"
 
 namespace kaplor {
 namespace {

@@ -96,7 +96,6 @@ int Binding(const XbaseToken& token) {
 
 bool IsAssignment(const XbaseToken& token) { return IsOneOf(token, kAssignments); }
 
-
 // The standard functions whose number of arguments the compiler checks.
 struct Arity {
   std::string_view Name;
@@ -285,7 +284,8 @@ class Judge {
       Advance();
       const Operand value = Expression(false);
       // x := x + y is compiled as x += y, which is no variable.
-      if (!operand.name.empty() && SameIgnoringCase(value.arithmetic_on, operand.name)) plain = false;
+      if (!operand.name.empty() && SameIgnoringCase(value.arithmetic_on, operand.name))
+        plain = false;
       operand = Of(plain ? Form::kAssignment : Form::kValue);
     }
     return operand;
@@ -367,7 +367,8 @@ class Judge {
       case kName:
         Advance();
         if (Accept("(")) {
-          if (SameIgnoringCase(token.Text, "IIF") || SameIgnoringCase(token.Text, "IF")) return Iif();
+          if (SameIgnoringCase(token.Text, "IIF") || SameIgnoringCase(token.Text, "IF"))
+            return Iif();
           if (!ArgumentsFit(token.Text, Arguments())) LateFail();
           return Of(Form::kCall);
         }

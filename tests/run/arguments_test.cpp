@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,53 @@ TEST(ParseArguments, UsageErrors) {
   for (const auto& arguments : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     EXPECT_EQ(Parse(arguments).error, RunError::kUsage);
+  }
+}
+
+// The options that choose what a run does make one mode, in any order and
+// repeated; those that make none are refused, named by the first seen that
+// clashes and the one that does.
+TEST(ParseArguments, OptionsChooseOneMode) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<RunMode> mode;
+    std::string reason;
+  } cases[] = {
+      {{"screen"}, RunMode::kConvert, ""},
+      {{"--check", "screen"}, RunMode::kCheck, ""},
+      {{"--check", "--check", "screen"}, RunMode::kCheck, ""},
+      {{"--import", "screen"}, RunMode::kImport, ""},
+      {{"--import", "--check", "screen"}, RunMode::kCheckImport, ""},
+      {{"--check", "screen", "--import"}, RunMode::kCheckImport, ""},
+      {{"--preview", "--utf8", "screen"}, RunMode::kPreview, ""},
+      {{"--from-dbf=customer"}, RunMode::kStarterLayout, ""},
+      {{"--from-dbf=a", "--from-dbf=customer"}, RunMode::kStarterLayout, ""},
+      {{"--preview", "--check", "screen"},
+       std::nullopt,
+       "Options do not combine : --preview --check"},
+      {{"--check", "--import", "--preview", "screen"},
+       std::nullopt,
+       "Options do not combine : --check --preview"},
+      {{"--import", "--from-dbf=t"},
+       std::nullopt,
+       "Options do not combine : --import --from-dbf=t"},
+      {{"--from-dbf=t", "--preview"},
+       std::nullopt,
+       "Options do not combine : --from-dbf=t --preview"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    Platform platform;
+    platform.Arguments = c.arguments;
+    RunState run(platform);
+    const RunError error = ParseArguments(run);
+    if (c.mode) {
+      EXPECT_EQ(error, RunError::kNone);
+      EXPECT_EQ(run.Mode, *c.mode);
+    } else {
+      EXPECT_EQ(error, RunError::kUsage);
+      EXPECT_EQ(run.UsageReason, c.reason);
+    }
   }
 }
 
