@@ -354,9 +354,10 @@ std::string CheckTranslation(std::string_view bytes) {
 
   // Every text survives as a literal, whatever bytes it holds.
   const std::string_view text = bytes.substr(0, ShortString::kMaxLength);
-  StringSink literal;
-  WriteStringLiteral(literal, text);
-  if (ReadStringLiterals(literal.Text()) != std::string(text)) return "literal does not round-trip";
+  std::string literal(StringLiteralBound(text.size()), '\0');
+  literal.resize(static_cast<std::size_t>(FormatStringLiteral(literal.data(), text) -
+                                          literal.data()));
+  if (ReadStringLiterals(literal) != std::string(text)) return "literal does not round-trip";
   return {};
 }
 

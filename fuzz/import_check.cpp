@@ -7,6 +7,7 @@
 #include "run/line_reader.h"
 #include "screen_model.h"
 #include "text/text_sink.h"
+#include "translate/header.h"
 #include "translate/translate_line.h"
 
 namespace kaplor::fuzz {

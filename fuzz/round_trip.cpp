@@ -8,8 +8,9 @@
 #include "import/import_code.h"
 #include "import/line_split.h"
 #include "run/line_reader.h"
-#include "xbase/string_literal.h"
+#include "translate/header.h"
 #include "translate/translate_line.h"
+#include "xbase/string_literal.h"
 
 namespace kaplor::fuzz {
 namespace {

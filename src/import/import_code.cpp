@@ -8,6 +8,7 @@
 #include "import/line_split.h"
 #include "import/screen_command.h"
 #include "text/char_class.h"
+#include "text/expand_tabs.h"
 #include "translate/header.h"
 #include "translate/layout_language.h"
 
@@ -36,12 +37,9 @@ class CollectedProblems final : public ImportProblemSink {
 // The 1-based column of the '@' a command line begins with, after blanks
 // and tabs, as a layout's reader expands the tabs.
 int AtColumn(std::string_view line) {
-  int column = 0;
-  for (const char c : line) {
-    if (c == '@') break;
-    column = c == '\t' ? (column / kTabWidth + 1) * kTabWidth : column + 1;
-  }
-  return column + 1;
+  TabExpansion column(0, kTabWidth, ColumnRule::kBytes);
+  for (const char c : line.substr(0, line.find('@'))) column.Add(c);
+  return static_cast<int>(column.Column()) + 1;
 }
 
 bool Ends(std::string_view text, char c) {
@@ -196,23 +194,6 @@ void Place(PlacerState& state, const ImportInput& input) {
 }
 
 }  // namespace
-
-bool IsHeaderLine(std::string_view line) {
-  if (line.substr(0, 2) != "* ") return false;
-  const std::size_t open = line.find(kHeaderMark);
-  if (open == std::string_view::npos || open <= 2) return false;
-  const std::string_view stamp = line.substr(open + kHeaderMark.size());
-  // yyyy-mm-dd hh:mm], the year with all its digits.
-  const std::size_t dash = stamp.find('-');
-  if (dash == std::string_view::npos || dash == 0 || stamp.size() != dash + 13) return false;
-  const std::string_view form = "-dd-dd dd:dd]";
-  for (std::size_t i = 0; i < stamp.size(); ++i) {
-    const char c = stamp[i];
-    const char want = i < dash ? 'd' : form[i - dash];
-    if (want == 'd' ? !(c >= '0' && c <= '9') : c != want) return false;
-  }
-  return true;
-}
 
 void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink& problems) {
   // A command character that no free punctuation can take makes the

@@ -31,10 +31,6 @@ struct ImportInput {
 // code's lines.
 void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink& problems);
 
-// Whether line is the header comment the translation writes:
-// "* NAME [KAPLOR yyyy-mm-dd hh:mm]".
-bool IsHeaderLine(std::string_view line);
-
 }  // namespace kaplor
 
 #endif

@@ -107,7 +107,6 @@ CommandCharChoice ChooseCommandChars(const PlacerState& state, const LayoutNeeds
     }
     if (replacement == 0) {
       choice.Stuck[static_cast<unsigned char>(kDefaultCommandChars[role])] = true;
-      choice.AnyStuck = true;
       continue;
     }
     taken[static_cast<unsigned char>(replacement)] = true;

@@ -20,7 +20,6 @@ struct CommandCharChoice {
   // The default characters that needed a change no free character could
   // take: the commands that need them must fall back.
   std::array<bool, 256> Stuck{};
-  bool AnyStuck = false;
 };
 
 // What the layout's lines need of the command characters: the roles whose

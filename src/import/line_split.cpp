@@ -5,47 +5,11 @@
 #include "import/screen_command.h"
 #include "text/char_class.h"
 #include "text/columns.h"
+#include "text/expand_tabs.h"
 #include "translate/layout_language.h"
 
 namespace kaplor {
 namespace {
-
-// Counts the bytes of a layout line as the reader expands its tabs.
-class LaidOut {
- public:
-  LaidOut(std::size_t prefix, ColumnRule rule) : bytes_(prefix), column_(prefix), rule_(rule) {}
-  // As the reader's expansion counts: a CR resets the column, a BS moves
-  // it back, other control characters take none.
-  void Add(char c) {
-    // A tab, CR or BS ends the run of text the reader counts.
-    if (rule_ == ColumnRule::kCharacters && (c == '\t' || c == '\r' || c == '\b')) {
-      column_ += static_cast<std::size_t>(characters_.Finish());
-    }
-    if (c == '\t') {
-      const std::size_t blanks = kTabWidth - column_ % kTabWidth;
-      bytes_ += blanks;
-      column_ += blanks;
-      return;
-    }
-    ++bytes_;
-    if (c == '\r') {
-      column_ = 0;
-    } else if (c == '\b') {
-      if (column_ > 0) --column_;
-    } else if (rule_ == ColumnRule::kCharacters) {
-      column_ += static_cast<std::size_t>(characters_.Add(c));
-    } else if (!IsControl(c)) {
-      ++column_;
-    }
-  }
-  std::size_t Bytes() const { return bytes_; }
-
- private:
-  std::size_t bytes_;
-  std::size_t column_;
-  ColumnRule rule_;
-  CharacterCounter characters_;
-};
 
 // Where code may be split: its blanks and tabs outside literals, before any
 // comment ("//" or "&&"), whose end of line must stay its own.
@@ -60,7 +24,7 @@ std::vector<bool> CodeSplits(std::string_view code) {
 }  // namespace
 
 std::size_t LaidOutBytes(std::string_view text, std::size_t prefix, ColumnRule rule) {
-  LaidOut laid_out(prefix, rule);
+  TabExpansion laid_out(prefix, kTabWidth, rule);
   for (const char c : text) laid_out.Add(c);
   return laid_out.Bytes();
 }
@@ -103,7 +67,7 @@ std::optional<std::vector<std::string>> SplitKeptLine(std::string_view text, std
   while (LaidOutBytes(text.substr(start), prefix + (pieces.empty() ? 0 : lead.size()), rule) >
          limit) {
     const std::size_t piece_prefix = prefix + (pieces.empty() ? 0 : lead.size());
-    LaidOut laid_out(piece_prefix, rule);
+    TabExpansion laid_out(piece_prefix, kTabWidth, rule);
     std::size_t cut = 0;
     for (std::size_t i = start; i < text.size(); ++i) {
       if (splits[i] && i > start && laid_out.Bytes() + tail.size() <= limit) cut = i;

@@ -39,9 +39,8 @@ class LineReader {
   bool LineHoldsTab() const { return tab_; }
   // Whether the last line read ended in an LF alone.
   bool LineEndedInLf() const { return ended_in_lf_; }
-  // After the end: whether a Ctrl-Z ended the input, and whether it stood
-  // at the start of a line (else on the last line read).
-  bool EndedAtCtrlZ() const { return ended_at_ctrl_z_; }
+  // After a Ctrl-Z ended the input: whether it stood at the start of a
+  // line (else on the last line read).
   bool CtrlZStartedLine() const { return ctrl_z_started_line_; }
   // After a Ctrl-Z: whether anything but line ends and more Ctrl-Z bytes
   // follows it, read to the end to know.

@@ -59,7 +59,6 @@ int ShowInformation(const Platform& platform, InfoRequest request) {
 RunError Initialise(RunState& run, TranslationState& translation) {
   run.FormatOption = false;
   ResetTranslation(translation);
-  run.ErrorCode = RunError::kNone;
   run.InOpen = false;
   run.OutOpen = false;
   run.ErrorCode = ParseArguments(run);

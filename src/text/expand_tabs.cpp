@@ -62,7 +62,7 @@ bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& resu
     const char c = text[special];
     if (c == '\t') {
       // At least one blank, up to the next tab stop.
-      const long blanks = width - column % width;
+      const long blanks = BlanksOfTab(column, width);
       const std::size_t kept_blanks = room(static_cast<std::size_t>(blanks));
       if (kept_blanks <= 16) {
         std::memcpy(result + length, kSixteenBlanks, 16);
@@ -77,7 +77,7 @@ bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& resu
       } else {
         lost = true;
       }
-      column = c == '\r' ? 0 : std::max(column - 1, 0L);
+      column = ColumnAfterControl(c, column);
     }
     text.remove_prefix(special + 1);
   }
@@ -89,6 +89,27 @@ bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& resu
 bool HoldsTab(const ShortString& s) { return s.View().find('\t') != std::string_view::npos; }
 
 }  // namespace
+
+void TabExpansion::Add(char c) {
+  // A tab, CR or BS ends the run of text the reader counts.
+  if (rule_ == ColumnRule::kCharacters && (c == '\t' || c == '\r' || c == '\b')) {
+    column_ += static_cast<long>(characters_.Finish());
+  }
+  if (c == '\t') {
+    const long blanks = BlanksOfTab(column_, width_);
+    bytes_ += static_cast<std::size_t>(blanks);
+    column_ += blanks;
+    return;
+  }
+  ++bytes_;
+  if (c == '\r' || c == '\b') {
+    column_ = ColumnAfterControl(c, column_);
+  } else if (rule_ == ColumnRule::kCharacters) {
+    column_ += static_cast<long>(characters_.Add(c));
+  } else if (!IsControl(c)) {
+    ++column_;
+  }
+}
 
 bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule) {
   if (width <= 0 || !HoldsTab(s)) return false;

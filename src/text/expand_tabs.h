@@ -6,6 +6,35 @@
 
 namespace kaplor {
 
+// The tab rule of a layout line, as a layout's reader applies it: a tab
+// stands for at least one blank, up to the next multiple of width; a CR
+// resets the column, a BS moves it back, other control characters take no
+// column.
+constexpr long BlanksOfTab(long column, int width) { return width - column % width; }
+// The column after the CR or BS c.
+constexpr long ColumnAfterControl(char c, long column) {
+  return c == '\r' ? 0 : (column > 0 ? column - 1 : 0);
+}
+
+// The same rule a character at a time, for lines laid out elsewhere than
+// in the reader (code the import keeps, a command's column): the column
+// and the bytes a line takes once its tabs are blanks.
+class TabExpansion {
+ public:
+  TabExpansion(std::size_t prefix, int width, ColumnRule rule)
+      : bytes_(prefix), column_(static_cast<long>(prefix)), width_(width), rule_(rule) {}
+  void Add(char c);
+  std::size_t Bytes() const { return bytes_; }
+  long Column() const { return column_; }
+
+ private:
+  std::size_t bytes_;
+  long column_;
+  int width_;
+  ColumnRule rule_;
+  CharacterCounter characters_;
+};
+
 // Tabs to blanks up to the next multiple of width. A CR resets the column,
 // a BS moves it back, other control characters take no column. What would
 // pass 255 characters is dropped.

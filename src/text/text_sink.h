@@ -18,7 +18,8 @@
 
 namespace kaplor {
 
-// Every line the system writes, to a file or to the console, ends so.
+// Every line of a file the system writes (code, and a layout unless its
+// code's lines end in LF) ends so; console lines end in LF alone.
 inline constexpr std::string_view kLineEnd = "\r\n";
 
 class TextSink {

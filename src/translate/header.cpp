@@ -40,8 +40,23 @@ void WriteHeader(TextSink& out, const ShortString& out_file_name, const SystemCl
   out.EndLine();
 }
 
-bool MarksGeneratedFile(std::string_view line) {
-  return !line.empty() && line.front() == '*' && line.find(kHeaderMark) != std::string_view::npos;
+HeaderForm ReadHeaderLine(std::string_view line) {
+  if (line.substr(0, 1) != "*") return HeaderForm::kNone;
+  const std::size_t open = line.find(kHeaderMark);
+  if (open == std::string_view::npos) return HeaderForm::kNone;
+  if (line.substr(0, 2) != "* " || open <= 2) return HeaderForm::kMarked;
+  const std::string_view stamp = line.substr(open + kHeaderMark.size());
+  const std::size_t dash = stamp.find('-');
+  if (dash == std::string_view::npos || dash == 0 || stamp.size() != dash + 13) {
+    return HeaderForm::kMarked;
+  }
+  const std::string_view form = "-dd-dd dd:dd]";
+  for (std::size_t i = 0; i < stamp.size(); ++i) {
+    const char c = stamp[i];
+    const char want = i < dash ? 'd' : form[i - dash];
+    if (want == 'd' ? !(c >= '0' && c <= '9') : c != want) return HeaderForm::kMarked;
+  }
+  return HeaderForm::kExact;
 }
 
 }  // namespace kaplor

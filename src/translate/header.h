@@ -19,10 +19,22 @@ ShortString BareFileName(const ShortString& file_name);
 // "* SCREEN.PRG [KAPLOR 2026-04-07 09:05]", with the bare output name.
 void WriteHeader(TextSink& out, const ShortString& out_file_name, const SystemClock& clock);
 
+// How a first line reads as the header: in the form WriteHeader writes
+// ("* NAME [KAPLOR yyyy-mm-dd hh:mm]", the year with all its digits), or
+// only beginning with '*' and holding the mark, as a header edited by hand
+// may.
+enum class HeaderForm { kNone, kMarked, kExact };
+HeaderForm ReadHeaderLine(std::string_view line);
+
 // Whether a file whose first line is line was made by KAPLOR, so that it
-// may be replaced: the line begins with '*' and holds the mark. Looser
-// than the header's exact form, so a header edited by hand still counts.
-bool MarksGeneratedFile(std::string_view line);
+// may be replaced: an edited header still counts.
+inline bool MarksGeneratedFile(std::string_view line) {
+  return ReadHeaderLine(line) != HeaderForm::kNone;
+}
+// Whether line is the header itself, which an import drops.
+inline bool IsHeaderLine(std::string_view line) {
+  return ReadHeaderLine(line) == HeaderForm::kExact;
+}
 
 }  // namespace kaplor
 

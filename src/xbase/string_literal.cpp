@@ -56,12 +56,6 @@ char* FormatQuotedStringLiteral(char* out, std::string_view text) {
   return out;
 }
 
-void WriteStringLiteral(TextSink& out, std::string_view text) {
-  std::string literal(StringLiteralBound(text.size()), '\0');
-  const char* end = FormatStringLiteral(literal.data(), text);
-  out.Write(std::string_view(literal.data(), static_cast<std::size_t>(end - literal.data())));
-}
-
 std::optional<std::string> ReadStringLiterals(std::string_view code) {
   std::string text;
   CodeReader reader(code);

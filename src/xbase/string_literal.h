@@ -12,7 +12,6 @@
 
 #include "text/copy_bytes.h"
 #include "text/find_bytes.h"
-#include "text/text_sink.h"
 
 namespace kaplor {
 
@@ -34,7 +33,6 @@ inline char* FormatStringLiteral(char* out, std::string_view text) {
   *out++ = '"';
   return out;
 }
-void WriteStringLiteral(TextSink& out, std::string_view text);
 
 // The text of code that is one string literal, or several joined by '+'
 // (blanks around them allowed), in any of the three delimiters; nothing for

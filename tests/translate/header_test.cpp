@@ -44,5 +44,30 @@ TEST(WriteHeader, ZeroPaddingAndTheFullYear) {
   EXPECT_EQ(Header("OUT.FMT", {987, 1, 2}, {3, 4, 0, 0}), "* OUT.FMT [KAPLOR 987-01-02 03:04]\r\n");
 }
 
+// The one reader of a first line: the header as written, or a line that
+// only marks the file as KAPLOR's (a header edited by hand), or neither.
+TEST(ReadHeaderLine, ExactMarkedOrNone) {
+  struct Case {
+    const char* line;
+    HeaderForm form;
+  } cases[] = {
+      {"* CUSTOMER.PRG [KAPLOR 2026-04-07 09:05]", HeaderForm::kExact},
+      {"* A.PRG [KAPLOR 12026-04-07 09:05]", HeaderForm::kExact},
+      {"* CUSTOMER.PRG [KAPLOR 2026-04-07 09:05] edited", HeaderForm::kMarked},
+      {"* CUSTOMER.PRG [KAPLOR 2026-4-07 09:05]", HeaderForm::kMarked},
+      {"*CUSTOMER.PRG [KAPLOR 2026-04-07 09:05]", HeaderForm::kMarked},
+      {"*  [KAPLOR 2026-04-07 09:05]", HeaderForm::kMarked},
+      {"* [KAPLOR 2026-04-07 09:05]", HeaderForm::kMarked},
+      {"* CUSTOMER.PRG [KAPLOR -04-07 09:05]", HeaderForm::kMarked},
+      {"  * CUSTOMER.PRG [KAPLOR 2026-04-07 09:05]", HeaderForm::kNone},
+      {"* CUSTOMER.PRG (KAPLOR 2026-04-07 09:05)", HeaderForm::kNone},
+      {"", HeaderForm::kNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ReadHeaderLine(c.line), c.form);
+  }
+}
+
 }  // namespace
 }  // namespace kaplor

@@ -6,9 +6,10 @@ namespace kaplor {
 namespace {
 
 std::string Literal(std::string_view text) {
-  StringSink out;
-  WriteStringLiteral(out, text);
-  return out.Text();
+  std::string literal(StringLiteralBound(text.size()), '\0');
+  literal.resize(static_cast<std::size_t>(FormatStringLiteral(literal.data(), text) -
+                                          literal.data()));
+  return literal;
 }
 
 TEST(StringLiteral, DelimiterChoice) {
@@ -60,9 +61,7 @@ TEST(StringLiteral, ReadStringLiterals) {
   // Whatever the writer writes reads back as the text.
   for (const char* text : {"Name:", R"(say "hi")", R"(Say 'hi' "now")", R"(a"b'c]d)"}) {
     SCOPED_TRACE(text);
-    StringSink out;
-    WriteStringLiteral(out, text);
-    EXPECT_EQ(ReadStringLiterals(out.Text()), std::optional<std::string>(text));
+    EXPECT_EQ(ReadStringLiterals(Literal(text)), std::optional<std::string>(text));
   }
 }
 
