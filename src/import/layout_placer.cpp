@@ -4,9 +4,9 @@
 
 #include "import/line_split.h"
 #include "text/char_class.h"
-#include "xbase/code_reader.h"
 #include "text/short_string.h"
 #include "translate/layout_language.h"
+#include "xbase/code_reader.h"
 
 namespace kaplor {
 namespace {
@@ -49,34 +49,15 @@ std::int64_t Width(const PlacerState& state, std::string_view text) {
 }
 
 // The bytes the row's layout line takes: its items and the blanks between.
+// Every command character is one byte, whichever the layout takes.
 std::size_t RowBytes(const PlacerState& state, const std::vector<PlacedItem>& row) {
   std::size_t bytes = 0;
   std::int64_t cells = 0;
   std::int64_t end = 0;
   for (const PlacedItem& item : row) {
-    const ScreenItem& it = item.Item;
-    std::size_t item_bytes = it.Text.size();
-    std::int64_t item_cells = Width(state, it.Text);
-    if (it.ItemKind != ScreenItem::Kind::kText) {
-      // The marker, and the clause: '!' and the quoted picture, '!' and a
-      // letter, or '!' and the blank.
-      item_bytes += 1;
-      item_cells += 1;
-      switch (item.Clause) {
-        case ClauseForm::kNone:
-          break;
-        case ClauseForm::kInline:
-          item_bytes += 3 + it.Picture.size();
-          item_cells += 3 + Width(state, it.Picture);
-          break;
-        case ClauseForm::kLetter:
-        case ClauseForm::kBlankSymbol:
-          item_bytes += 2;
-          item_cells += 2;
-          break;
-      }
-    }
-    bytes += item_bytes;
+    const std::string written = ItemCells(item, kDefaultCommandChars);
+    const std::int64_t item_cells = Width(state, written);
+    bytes += written.size();
     cells += item_cells;
     end = std::max(end, item.Start + item_cells);
   }
@@ -340,6 +321,33 @@ void FallBack(PlacerState& state, const CodeCommand& code, ImportProblem problem
 }
 
 }  // namespace
+
+std::string ItemCells(const PlacedItem& placed, const std::array<char, kCommandRoles>& chars) {
+  const ScreenItem& item = placed.Item;
+  if (item.ItemKind == ScreenItem::Kind::kText) return item.Text;
+  std::string cells;
+  cells += chars[item.ItemKind == ScreenItem::Kind::kGetField ? GetChar : SayChar];
+  cells += item.Text;
+  switch (placed.Clause) {
+    case ClauseForm::kNone:
+      break;
+    case ClauseForm::kInline:
+      cells += chars[PictureChar];
+      cells += '"';
+      cells += item.Picture;
+      cells += '"';
+      break;
+    case ClauseForm::kLetter:
+      cells += chars[PictureChar];
+      cells += placed.Letter;
+      break;
+    case ClauseForm::kBlankSymbol:
+      cells += chars[PictureChar];
+      cells += ' ';
+      break;
+  }
+  return cells;
+}
 
 void CloseRows(PlacerState& state) {
   if (state.Open.empty()) return;

@@ -18,6 +18,7 @@
 #include "import/import_problems.h"
 #include "import/screen_command.h"
 #include "text/columns.h"
+#include "translate/layout_language.h"
 
 namespace kaplor {
 
@@ -31,6 +32,13 @@ struct PlacedItem {
   ClauseForm Clause = ClauseForm::kNone;
   char Letter = 0;  // for kLetter
 };
+
+// What a placed item writes into its layout line, with the command
+// characters chars: a text as it is; a field's marker, its name, and its
+// clause (the picture character and the quoted picture, a symbol's
+// letter, or the blank that names the blank symbol, even at the end of the
+// line). The placer measures a row by it, the writer writes it.
+std::string ItemCells(const PlacedItem& placed, const std::array<char, kCommandRoles>& chars);
 
 // One line of the layout body.
 struct LayoutLine {

@@ -53,34 +53,7 @@ void WriteRow(const LayoutLine& line, const CommandCharChoice& choice, TextSink&
   std::int64_t column = 0;
   for (const PlacedItem& placed : line.Items) {
     for (; column < placed.Start; ++column) out.Write(' ');
-    const ScreenItem& item = placed.Item;
-    std::string cells;
-    if (item.ItemKind == ScreenItem::Kind::kText) {
-      cells = item.Text;
-    } else {
-      cells += choice.Chars[item.ItemKind == ScreenItem::Kind::kGetField ? GetChar : SayChar];
-      cells += item.Text;
-      const char picture = choice.Chars[PictureChar];
-      switch (placed.Clause) {
-        case ClauseForm::kNone:
-          break;
-        case ClauseForm::kInline:
-          cells += picture;
-          cells += '"';
-          cells += item.Picture;
-          cells += '"';
-          break;
-        case ClauseForm::kLetter:
-          cells += picture;
-          cells += placed.Letter;
-          break;
-        case ClauseForm::kBlankSymbol:
-          // The blank names the symbol, even at the end of the line.
-          cells += picture;
-          cells += ' ';
-          break;
-      }
-    }
+    const std::string cells = ItemCells(placed, choice.Chars);
     out.Write(cells);
     column = placed.Start + ColumnsOf(cells, rule);
   }
