@@ -6,6 +6,9 @@
 
 namespace kaplor {
 
+namespace {
+
+// A tab-expanded line of one form feed and blanks: a page break.
 bool IsPageBreak(std::string_view line) {
   int feeds = 0;
   for (const char c : line) {
@@ -17,6 +20,8 @@ bool IsPageBreak(std::string_view line) {
   }
   return feeds == 1;
 }
+
+}  // namespace
 
 void ProcessLine(TranslationState& state) {
   // The next page: its first screen line is row 0 again. It writes

@@ -9,9 +9,6 @@ namespace kaplor {
 // comment, an embedded command, a directive, or a screen line.
 void ProcessLine(TranslationState& state);
 
-// A tab-expanded line of one form feed and blanks: a page break.
-bool IsPageBreak(std::string_view line);
-
 }  // namespace kaplor
 
 #endif

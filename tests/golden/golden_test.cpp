@@ -49,6 +49,13 @@ class Golden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, MatchesExpectedFiles) {
   const fs::path golden = fs::path(KAPLOR_GOLDEN_DIR) / GetParam();
+  // A case says every part of what it expects: a missing file would read
+  // as empty and pass for a run that printed nothing.
+  const bool updating = std::getenv("KAPLOR_UPDATE_GOLDEN") != nullptr;
+  for (const char* part : {"args", "status", "console", "errors"}) {
+    if (part != std::string_view("args") && updating) continue;
+    ASSERT_TRUE(fs::is_regular_file(golden / part)) << "the case has no " << part << " file";
+  }
   testkit::TempDir dir;
   const auto inputs = FilesIn(golden / "in");
   for (const auto& [name, bytes] : inputs) {
@@ -67,7 +74,7 @@ TEST_P(Golden, MatchesExpectedFiles) {
   }
   const std::string status = std::to_string(result.status) + "\n";
 
-  if (std::getenv("KAPLOR_UPDATE_GOLDEN") != nullptr) {
+  if (updating) {
     fs::remove_all(golden / "expected");
     for (const auto& [name, bytes] : produced) {
       fs::create_directories((golden / "expected" / name).parent_path());

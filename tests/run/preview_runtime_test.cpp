@@ -28,10 +28,8 @@
 #include "support/temp_dir.h"
 #include "support/toolchain.h"
 #include "text/char_class.h"
-#include "text/expand_tabs.h"
 #include "translate/engine_harness.h"
 #include "translate/layout_checks.h"
-#include "translate/process_line.h"
 #include "translate/screen_preview.h"
 
 namespace kaplor {
@@ -108,9 +106,20 @@ struct Page {
   std::vector<PageLayout> screens;
 };
 
+// Where the engine begins a page: the preview's own signal.
+class PageBreaks final : public ScreenSink {
+ public:
+  void Text(std::int64_t, std::int64_t, std::string_view) override {}
+  void Field(const ScreenField&) override {}
+  void PageBreak() override { ++count; }
+  int count = 0;
+};
+
 std::vector<Page> SplitPages(std::string_view bytes, ColumnRule rule) {
   testkit::Engine engine;
   engine.state.Columns = rule;
+  PageBreaks breaks;
+  engine.state.Screen = &breaks;
   struct Line {
     std::string text;
     bool screen;
@@ -128,8 +137,9 @@ std::vector<Page> SplitPages(std::string_view bytes, ColumnRule rule) {
     const bool directive = first == chars[PictureChar] || first == chars[ChangeChar];
     const bool screen = !directive && first != chars[CommentChar] && first != chars[EmbedOpenChar];
     engine.state.Line = line.View();
+    const int breaks_before = breaks.count;
     TranslateLine(engine.state, engine.state.Line.View(), input.LineLostText(), true);
-    if (IsPageBreak(ExpandTabs(ShortString(text), kTabWidth).View())) {
+    if (breaks.count > breaks_before) {
       pages.emplace_back();
       continue;
     }
