@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "checks.h"
+#include "import/code_statement.h"
 #include "import/import_code.h"
 #include "import/line_split.h"
 #include "run/line_reader.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/code_statement.h"
 #include "import/line_split.h"
 #include "import/screen_command.h"
 #include "run/line_reader.h"

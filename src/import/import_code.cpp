@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "import/code_statement.h"
 #include "import/layout_placer.h"
 #include "import/layout_writer.h"
 #include "import/line_split.h"
@@ -34,11 +35,11 @@ class CollectedProblems final : public ImportProblemSink {
   std::vector<Problem> problems;
 };
 
-// The 1-based column of the '@' a command line begins with, after blanks
-// and tabs, as a layout's reader expands the tabs.
+// The 1-based column of the '@' a command line begins with, as a layout's
+// reader expands the tabs before it.
 int AtColumn(std::string_view line) {
   TabExpansion column(0, kTabWidth, ColumnRule::kBytes);
-  for (const char c : line.substr(0, line.find('@'))) column.Add(c);
+  for (const char c : line.substr(0, AtOfCommand(line).value_or(0))) column.Add(c);
   return static_cast<int>(column.Column()) + 1;
 }
 
@@ -114,26 +115,13 @@ bool IsBlankOrComment(std::string_view text) {
 }
 
 // Whether the statement from line at on, blank and comment lines skipped,
-// may use the cursor: any but READ or CLEAR alone (in any case, CLEAR also
-// as CLEA), and none at the end of the code.
+// may use the cursor: any but READ or CLEAR alone, and none at the end of
+// the code.
 bool CursorUsedFrom(const CodeLines& lines, std::size_t at) {
   while (at < lines.Size() && !BeginsWithAt(lines[at]) && IsBlankOrComment(lines[at])) ++at;
   if (at == lines.Size()) return false;
   if (BeginsWithAt(lines[at])) return true;
-  std::string_view text = lines[at];
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  std::string word(text);
-  for (char& c : word) c = UpCase(c);
-  return word != "READ" && word != "CLEAR" && word != "CLEA";
-}
-
-// The words of text in upper case, split at what is no letter, digit or '_'.
-std::string UpperWords(std::string_view text) {
-  std::string words;
-  for (const char c : text) words += IsIdentifierChar(c) ? UpCase(c) : ' ';
-  return " " + words + " ";
+  return !LeavesTheCursorUnused(lines[at]);
 }
 
 // What a line kept as it is does to the screen's blank cells: whether it
@@ -146,19 +134,15 @@ void NoteTheLook(PlacerState& state, const CodeCommand& command) {
     text += line;
     text += ' ';
   }
-  const std::string words = UpperWords(text);
-  const bool colours = words.find(" SET COLOR ") != std::string::npos ||
-                       words.find(" SET COLOUR ") != std::string::npos ||
-                       words.find(" SETCOLOR ") != std::string::npos;
   if (screen.IsScreenCommand) {
     // Any @ line that is no plain SAY or GET, or that has a COLOR clause.
     const bool plain = screen.Problem != ImportProblem::kNotSayOrGet &&
                        screen.Problem != ImportProblem::kRowOrColumnNotANumber &&
-                       words.find(" COLOR ") == std::string::npos;
+                       !HasColorClause(text);
     if (!plain) state.BlanksShow = true;
     // It drew somewhere in its row.
     if (screen.Problem != ImportProblem::kRowOrColumnNotANumber) state.DrawnRows.insert(screen.Row);
-  } else if (colours) {
+  } else if (SetsColours(text)) {
     state.BlanksShow = true;
   }
   if (ClearsTheScreen(command.Physical.front())) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "import/screen_command.h"
+#include "import/code_statement.h"
 #include "text/char_class.h"
 #include "text/columns.h"
 #include "text/expand_tabs.h"
@@ -27,13 +27,6 @@ std::size_t LaidOutBytes(std::string_view text, std::size_t prefix, ColumnRule r
   TabExpansion laid_out(prefix, kTabWidth, rule);
   for (const char c : text) laid_out.Add(c);
   return laid_out.Bytes();
-}
-
-std::string_view CommentMarker(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-  if (text.substr(0, 1) == "*") return text.substr(0, 1);
-  if (text.substr(0, 2) == "//" || text.substr(0, 2) == "&&") return text.substr(0, 2);
-  return {};
 }
 
 std::optional<std::vector<std::string>> SplitKeptLine(std::string_view text, std::size_t prefix,

@@ -19,10 +19,6 @@ namespace kaplor {
 // embedded command), its tabs expanded as the layout's reader expands them.
 std::size_t LaidOutBytes(std::string_view text, std::size_t prefix, ColumnRule rule);
 
-// The comment marker a kept line begins with, after blanks and tabs: "*",
-// "//" or "&&", as a view into text; empty for code.
-std::string_view CommentMarker(std::string_view text);
-
 // text in pieces that each fit a layout line of limit bytes after prefix;
 // nothing when no split makes them fit. Without may_be_comment (a line
 // that goes on a statement) it is code whatever it begins with.

@@ -6,7 +6,6 @@
 #define KAPLOR_IMPORT_SCREEN_COMMAND_H
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +29,7 @@ struct ScreenItem {
 };
 
 struct ScreenCommand {
-  // A line whose first non-blank is '@'. Any other line is copied.
+  // A line whose first token is '@'. Any other line is copied.
   bool IsScreenCommand = false;
   // Why the layout cannot draw it; kNone when it is placed as Items.
   ImportProblem Problem = ImportProblem::kNone;
@@ -39,21 +38,6 @@ struct ScreenCommand {
 };
 
 ScreenCommand ReadScreenCommand(std::string_view code, ColumnRule rule);
-
-// Where the comment of code ("//" or "&&" outside its literals) starts,
-// code.size() for none; visit(at, in_literal) is told of each byte before
-// it. A '[' after a clause's keyword opens a literal (SAY [a b]).
-std::size_t CodeOutsideComment(std::string_view code,
-                               const std::function<void(std::size_t, bool)>& visit);
-// Whether code holds such a comment.
-bool HoldsComment(std::string_view code);
-
-// Whether a line of code clears the screen: CLEAR, CLEA, CLS or CLEAR
-// SCREEN alone, in any case, read by its words; a comment does not.
-bool ClearsTheScreen(std::string_view line);
-
-// Whether code starts with '@', after blanks.
-bool BeginsWithAt(std::string_view code);
 
 }  // namespace kaplor
 

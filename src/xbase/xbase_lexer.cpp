@@ -56,11 +56,16 @@ std::size_t PunctuationLength(std::string_view text) {
   }
 }
 
+bool IsAmpersandComment(std::string_view text, std::size_t at) {
+  return text.substr(at, 2) == "&&";
+}
+
 // Where the macro that text holds at its '&' at ends: "&name", "&name."
 // and text joined to it ("&name.suffix"), and more of them, or a name,
 // joined on by '&' ("a&m", "&m.&n"); a '&' with no name after it ends it.
-std::size_t MacroEnd(std::string_view text, std::size_t at) {
-  while (at < text.size() && text[at] == '&') {
+// In a statement, "&&" begins a comment and no macro.
+std::size_t MacroEnd(std::string_view text, std::size_t at, bool statement) {
+  while (at < text.size() && text[at] == '&' && !(statement && IsAmpersandComment(text, at))) {
     ++at;
     if (at == text.size() || !IsIdentifierStart(text[at])) return at;
     while (at < text.size() && IsIdentifierChar(text[at])) ++at;
@@ -105,6 +110,11 @@ bool XbaseLexer::SkipSpace() {
   }
 }
 
+XbaseToken XbaseLexer::Comment(std::size_t at) {
+  failed_ = true;
+  return {XbaseTokenKind::kComment, code_.substr(at)};
+}
+
 XbaseToken XbaseLexer::Next() {
   using enum XbaseTokenKind;
   if (failed_) return {};
@@ -116,9 +126,15 @@ XbaseToken XbaseLexer::Next() {
   if (at == code_.size()) return {};
   const std::string_view rest(code_.data() + at, code_.size() - at);
   const char c = rest.front();
-  if (c == '/' && rest.size() > 1 && rest[1] == '/') return {};
+  if (c == '/' && rest.size() > 1 && rest[1] == '/') return statement_ ? Comment(at) : XbaseToken{};
+  if (statement_) {
+    const bool first = first_;
+    first_ = false;
+    if ((first && c == '*') || IsAmpersandComment(rest, 0)) return Comment(at);
+  }
+  // An expression ends at its first error; a statement goes on after it.
   const auto error = [&](std::size_t length) {
-    failed_ = true;
+    failed_ = !statement_;
     return Take(kError, length);
   };
   if (c == '"' || c == '\'' || (c == '[' && !reader_.AfterOperand())) {
@@ -151,21 +167,24 @@ XbaseToken XbaseLexer::Next() {
   if (IsIdentifierStart(c)) {
     std::size_t end = 1;
     while (end < rest.size() && IsIdentifierChar(rest[end])) ++end;
-    if (end < rest.size() && rest[end] == '&') return Take(kMacro, MacroEnd(rest, end));
+    if (end < rest.size() && rest[end] == '&' && !(statement_ && IsAmpersandComment(rest, end))) {
+      return Take(kMacro, MacroEnd(rest, end, statement_));
+    }
     const bool nil = end == 3 && BeginsWithWord(rest, "NIL");
     return Take(nil ? kNil : kName, end);
   }
   if (c == '&') {
     if (rest.size() > 1 && rest[1] == '(') return Take(kMacroParen, 1);
     if (rest.size() < 2 || !IsIdentifierStart(rest[1])) return error(1);
-    return Take(kMacro, MacroEnd(rest, 0));
+    return Take(kMacro, MacroEnd(rest, 0, statement_));
   }
   if (c == '.') {
-    // Spelled as here: ".and." is ".AND.".
+    // Spelled as here in an expression: ".and." is ".AND.". A statement's
+    // tokens stay views of its code, which tell where they stand.
     for (const std::string_view word : {".AND.", ".OR.", ".NOT."}) {
       if (!BeginsWithWord(rest, word)) continue;
       XbaseToken token = Take(kPunctuation, word.size());
-      token.Text = word;
+      if (!statement_) token.Text = word;
       return token;
     }
   }

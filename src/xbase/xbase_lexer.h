@@ -7,6 +7,11 @@
 // ',' and '|'. Blanks and /* */ comments separate tokens; "//" ends the
 // code. Whatever starts no token (a '.' alone, ';', a byte from 0x80 up
 // outside literals, a literal that does not close) is an error token.
+//
+// A statement (a line of code, as the import reads it) is lexed further:
+// a line comment ("//" or "&&" to the end of the line, or a line whose
+// first token begins with '*') is a comment token, and an error token
+// ends nothing: the bytes after it are lexed on.
 #ifndef KAPLOR_XBASE_XBASE_LEXER_H
 #define KAPLOR_XBASE_XBASE_LEXER_H
 
@@ -30,10 +35,14 @@ enum class XbaseTokenKind {
   // Every operator, bracket, ',' and '|': Text tells which.
   kPunctuation,
   kError,
+  // Of a statement only: a line comment, to the end of the code.
+  kComment,
 };
 
 struct XbaseToken {
   XbaseTokenKind Kind = XbaseTokenKind::kEnd;
+  // A view of the code, but a dot operator of an expression, which is
+  // spelled in upper case; empty at the end.
   std::string_view Text;
   // Compared by hand: the judge asks it of every token many times.
   bool Is(std::string_view punctuation) const {
@@ -47,9 +56,23 @@ struct XbaseToken {
 
 class XbaseLexer {
  public:
-  explicit XbaseLexer(std::string_view code) : code_(code), reader_(code) {}
-  // The next token; kEnd at the end of the code, and after an error.
+  // A statement from its start, where a first '*' begins a comment, or
+  // the rest of one, such as the clauses after "@ ROW, COL".
+  enum class Reading { kExpression, kStatement, kStatementRest };
+  explicit XbaseLexer(std::string_view code, Reading reading = Reading::kExpression)
+      : code_(code),
+        reader_(code),
+        statement_(reading != Reading::kExpression),
+        first_(reading == Reading::kStatement) {}
+  // The next token; kEnd at the end of the code, and, in an expression,
+  // after an error.
   XbaseToken Next();
+  // Whether the code before the next token ends an operand, so that a '['
+  // there opens a subscript.
+  bool AfterOperand() const { return reader_.AfterOperand(); }
+  // The token just read is a keyword of a statement ("SAY", "GET", ...):
+  // what follows begins an operand, and a '[' there opens a literal.
+  void AfterKeyword() { reader_.SkipWord(0); }
 
  private:
   XbaseToken Take(XbaseTokenKind kind, std::size_t length);
@@ -57,8 +80,13 @@ class XbaseLexer {
   // comment.
   bool SkipSpace();
 
+  XbaseToken Comment(std::size_t at);
+
   std::string_view code_;
   CodeReader reader_;
+  bool statement_;
+  // No token read yet of a statement from its start.
+  bool first_;
   bool failed_ = false;
 };
 

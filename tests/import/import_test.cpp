@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checks.h"
+#include "import/code_statement.h"
 #include "import/import_code.h"
 #include "import/screen_command.h"
 #include "run/line_reader.h"

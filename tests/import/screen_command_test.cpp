@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "import/code_statement.h"
+
 namespace kaplor {
 namespace {
 

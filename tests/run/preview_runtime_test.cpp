@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "import/code_statement.h"
 #include "import/screen_command.h"
 #include "support/examples.h"
 #include "support/layout_generator.h"

@@ -8,11 +8,12 @@ namespace kaplor {
 namespace {
 
 // The tokens of code, each as "kind:text", joined by blanks.
-std::string Tokens(std::string_view code) {
-  static constexpr const char* kKinds[] = {"end",  "num", "str",  "log", "nil",
-                                           "name", "mac", "mac(", "op",  "error"};
+std::string Tokens(std::string_view code,
+                   XbaseLexer::Reading reading = XbaseLexer::Reading::kExpression) {
+  static constexpr const char* kKinds[] = {"end", "num",  "str", "log",   "nil",    "name",
+                                           "mac", "mac(", "op",  "error", "comment"};
   std::string shown;
-  XbaseLexer lexer(code);
+  XbaseLexer lexer(code, reading);
   for (;;) {
     const XbaseToken token = lexer.Next();
     if (token.Kind == XbaseTokenKind::kEnd) return shown;
@@ -20,7 +21,9 @@ std::string Tokens(std::string_view code) {
     shown += kKinds[static_cast<int>(token.Kind)];
     shown += ':';
     shown += token.Text;
-    if (token.Kind == XbaseTokenKind::kError) return shown;
+    if (token.Kind == XbaseTokenKind::kError && reading == XbaseLexer::Reading::kExpression) {
+      return shown;
+    }
   }
 }
 
@@ -61,6 +64,35 @@ TEST(XbaseLexer, EveryToken) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(Tokens(c.code), c.tokens);
+  }
+}
+
+// A statement's comments are tokens, and its errors end nothing; the rest
+// of a statement has no leading '*' comment.
+TEST(XbaseLexer, StatementTokens) {
+  using enum XbaseLexer::Reading;
+  struct Case {
+    const char* code;
+    XbaseLexer::Reading reading;
+    const char* tokens;
+  } cases[] = {
+      {"* note", kStatement, "comment:* note"},
+      {"  ** x", kStatement, "comment:** x"},
+      {"a * b", kStatement, "name:a op:* name:b"},
+      {"* b", kStatementRest, "op:* name:b"},
+      {"x := 1 // note", kStatement, "name:x op::= num:1 comment:// note"},
+      {"x := a&&b && c", kStatement, "name:x op::= name:a comment:&&b && c"},
+      {"&m&&x", kStatement, "mac:&m comment:&&x"},
+      {"a;b \xb3 c", kStatement, "name:a error:; name:b error:\xb3 name:c"},
+      {"a .and. b", kStatement, "name:a op:.and. name:b"},
+      {"\"open", kStatement, "error:\"open"},
+      // An expression's comment ends it; a '&&' there is no comment.
+      {"a // b", kExpression, "name:a"},
+      {"a&&b", kExpression, "mac:a& mac:&b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(Tokens(c.code, c.reading), c.tokens);
   }
 }
 
