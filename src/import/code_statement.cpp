@@ -10,7 +10,6 @@ namespace kaplor {
 namespace {
 
 using enum XbaseTokenKind;
-using Reading = XbaseLexer::Reading;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -36,7 +35,7 @@ bool IsWord(std::string_view code, const XbaseToken& token) {
 // nothing where it holds any other token.
 std::optional<std::vector<std::string_view>> NamesAlone(std::string_view line) {
   std::vector<std::string_view> names;
-  XbaseLexer lexer(line, Reading::kStatement);
+  StatementLexer lexer(line);
   for (XbaseToken token = lexer.Next(); token.Kind != kEnd; token = lexer.Next()) {
     if (token.Kind == kComment) break;
     if (token.Kind != kName) return std::nullopt;
@@ -58,7 +57,7 @@ bool NamesAre(const std::vector<std::string_view>& names,
 }  // namespace
 
 std::string_view CommentMarker(std::string_view line) {
-  XbaseLexer lexer(line, Reading::kStatement);
+  StatementLexer lexer(line);
   const XbaseToken first = lexer.Next();
   if (first.Kind != kComment) return {};
   return first.Text.substr(0, first.Text.front() == '*' ? 1 : 2);
@@ -66,7 +65,7 @@ std::string_view CommentMarker(std::string_view line) {
 
 std::size_t CodeOutsideComment(std::string_view code,
                                const std::function<void(std::size_t, bool)>& visit) {
-  XbaseLexer lexer(code, Reading::kStatementRest);
+  StatementLexer lexer(code, false);
   std::size_t visited = 0;
   for (;;) {
     const XbaseToken token = lexer.Next();
@@ -102,7 +101,7 @@ std::optional<std::vector<Clause>> SplitClauses(std::string_view code) {
   std::vector<Clause> clauses;
   std::size_t argument_start = 0;
   int depth = 0;
-  XbaseLexer lexer(code, Reading::kStatementRest);
+  StatementLexer lexer(code, false);
   for (;;) {
     // A keyword counts at the start, or where an expression has ended: a
     // word right after a keyword, or after an operator, is an operand.
@@ -144,7 +143,7 @@ bool LeavesTheCursorUnused(std::string_view line) {
 }
 
 bool SetsColours(std::string_view code) {
-  XbaseLexer lexer(code, Reading::kStatement);
+  StatementLexer lexer(code);
   bool after_set = false;
   for (XbaseToken token = lexer.Next(); token.Kind != kEnd; token = lexer.Next()) {
     const bool name = token.Kind == kName;
@@ -159,7 +158,7 @@ bool SetsColours(std::string_view code) {
 }
 
 bool HasColorClause(std::string_view code) {
-  XbaseLexer lexer(code, Reading::kStatement);
+  StatementLexer lexer(code);
   for (XbaseToken token = lexer.Next(); token.Kind != kEnd; token = lexer.Next()) {
     if (token.Kind == kName && SameIgnoringCase(token.Text, "COLOR")) return true;
   }
@@ -167,7 +166,7 @@ bool HasColorClause(std::string_view code) {
 }
 
 std::optional<std::size_t> AtOfCommand(std::string_view code) {
-  XbaseLexer lexer(code, Reading::kStatement);
+  StatementLexer lexer(code);
   const XbaseToken first = lexer.Next();
   if (!first.Is("@")) return std::nullopt;
   return Offset(code, first);

@@ -114,7 +114,7 @@ bool ReadKaplorForm(std::string_view code, std::int64_t col, ScreenCommand& comm
 
 ScreenCommand ReadScreenCommand(std::string_view code, ColumnRule rule) {
   ScreenCommand command;
-  XbaseLexer lexer(code, XbaseLexer::Reading::kStatement);
+  StatementLexer lexer(code);
   if (!lexer.Next().Is("@")) return command;
   command.IsScreenCommand = true;
   const std::optional<std::int64_t> row = NumberOf(lexer.Next());

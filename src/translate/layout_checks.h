@@ -15,7 +15,10 @@
 namespace kaplor {
 
 // name is NIL, in any case: a plain name, but no variable.
-inline bool IsNil(std::string_view name) { return SameIgnoringCase(name, "NIL"); }
+// The length is tested here, inline: every GET's name is asked.
+inline bool IsNil(std::string_view name) {
+  return name.size() == 3 && SameIgnoringCase(name, "NIL");
+}
 
 // Whether the name of a field needs the judgement of the expression
 // reader: any but a plain name, which holds nothing to judge, and NIL in a

@@ -16,7 +16,10 @@ bool BeginsWithWord(std::string_view text, std::string_view word) {
 // The length of the operator, bracket, ',' or '|' that text begins with,
 // longest first where one begins another ("**=", "**", '*'); 0 for none.
 // The dot operators (".AND.", ".OR.", ".NOT.") the caller finds.
-std::size_t PunctuationLength(std::string_view text) {
+// Always inline, as SkipSpace: with two readings compiled the compiler
+// calls them, 0.7 instructions a byte of the realistic layout more
+// (bench/compare.sh).
+[[gnu::always_inline]] inline std::size_t PunctuationLength(std::string_view text) {
   const char c = text.front();
   const char next = text.size() > 1 ? text[1] : '\0';
   switch (c) {
@@ -79,7 +82,8 @@ std::size_t MacroEnd(std::string_view text, std::size_t at, bool statement) {
 
 }  // namespace
 
-XbaseToken XbaseLexer::Take(XbaseTokenKind kind, std::size_t length) {
+template <XbaseReading kReading>
+XbaseToken BasicXbaseLexer<kReading>::Take(XbaseTokenKind kind, std::size_t length) {
   XbaseToken token{kind, std::string_view(code_.data() + reader_.Position(), length)};
   using enum XbaseTokenKind;
   // A '[' after a value opens a subscript, also after "&name." and ".T.".
@@ -93,7 +97,9 @@ XbaseToken XbaseLexer::Take(XbaseTokenKind kind, std::size_t length) {
   return token;
 }
 
-bool XbaseLexer::SkipSpace() {
+// Always inline, as PunctuationLength.
+template <XbaseReading kReading>
+[[gnu::always_inline]] inline bool BasicXbaseLexer<kReading>::SkipSpace() {
   for (;;) {
     const std::size_t at = reader_.Position();
     if (at == code_.size()) return true;
@@ -110,12 +116,14 @@ bool XbaseLexer::SkipSpace() {
   }
 }
 
-XbaseToken XbaseLexer::Comment(std::size_t at) {
+template <XbaseReading kReading>
+XbaseToken BasicXbaseLexer<kReading>::Comment(std::size_t at) {
   failed_ = true;
   return {XbaseTokenKind::kComment, code_.substr(at)};
 }
 
-XbaseToken XbaseLexer::Next() {
+template <XbaseReading kReading>
+XbaseToken BasicXbaseLexer<kReading>::Next() {
   using enum XbaseTokenKind;
   if (failed_) return {};
   if (!SkipSpace()) {
@@ -126,15 +134,15 @@ XbaseToken XbaseLexer::Next() {
   if (at == code_.size()) return {};
   const std::string_view rest(code_.data() + at, code_.size() - at);
   const char c = rest.front();
-  if (c == '/' && rest.size() > 1 && rest[1] == '/') return statement_ ? Comment(at) : XbaseToken{};
-  if (statement_) {
+  if (c == '/' && rest.size() > 1 && rest[1] == '/') return kStatement ? Comment(at) : XbaseToken{};
+  if constexpr (kStatement) {
     const bool first = first_;
     first_ = false;
     if ((first && c == '*') || IsAmpersandComment(rest, 0)) return Comment(at);
   }
   // An expression ends at its first error; a statement goes on after it.
   const auto error = [&](std::size_t length) {
-    failed_ = !statement_;
+    failed_ = !kStatement;
     return Take(kError, length);
   };
   if (c == '"' || c == '\'' || (c == '[' && !reader_.AfterOperand())) {
@@ -167,8 +175,8 @@ XbaseToken XbaseLexer::Next() {
   if (IsIdentifierStart(c)) {
     std::size_t end = 1;
     while (end < rest.size() && IsIdentifierChar(rest[end])) ++end;
-    if (end < rest.size() && rest[end] == '&' && !(statement_ && IsAmpersandComment(rest, end))) {
-      return Take(kMacro, MacroEnd(rest, end, statement_));
+    if (end < rest.size() && rest[end] == '&' && !(kStatement && IsAmpersandComment(rest, end))) {
+      return Take(kMacro, MacroEnd(rest, end, kStatement));
     }
     const bool nil = end == 3 && BeginsWithWord(rest, "NIL");
     return Take(nil ? kNil : kName, end);
@@ -176,7 +184,7 @@ XbaseToken XbaseLexer::Next() {
   if (c == '&') {
     if (rest.size() > 1 && rest[1] == '(') return Take(kMacroParen, 1);
     if (rest.size() < 2 || !IsIdentifierStart(rest[1])) return error(1);
-    return Take(kMacro, MacroEnd(rest, 0, statement_));
+    return Take(kMacro, MacroEnd(rest, 0, kStatement));
   }
   if (c == '.') {
     // Spelled as here in an expression: ".and." is ".AND.". A statement's
@@ -184,13 +192,16 @@ XbaseToken XbaseLexer::Next() {
     for (const std::string_view word : {".AND.", ".OR.", ".NOT."}) {
       if (!BeginsWithWord(rest, word)) continue;
       XbaseToken token = Take(kPunctuation, word.size());
-      if (!statement_) token.Text = word;
+      if (!kStatement) token.Text = word;
       return token;
     }
   }
   if (const std::size_t length = PunctuationLength(rest)) return Take(kPunctuation, length);
   return error(1);
 }
+
+template class BasicXbaseLexer<XbaseReading::kExpression>;
+template class BasicXbaseLexer<XbaseReading::kStatement>;
 
 bool SameTokens(std::string_view code, std::string_view without) {
   XbaseLexer with_blanks(code);

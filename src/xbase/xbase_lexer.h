@@ -54,16 +54,19 @@ struct XbaseToken {
   }
 };
 
-class XbaseLexer {
+// What a lexer reads, fixed as it is compiled: the judge of every field's
+// name pays nothing for what statements need.
+enum class XbaseReading { kExpression, kStatement };
+
+template <XbaseReading kReading>
+class BasicXbaseLexer {
  public:
-  // A statement from its start, where a first '*' begins a comment, or
-  // the rest of one, such as the clauses after "@ ROW, COL".
-  enum class Reading { kExpression, kStatement, kStatementRest };
-  explicit XbaseLexer(std::string_view code, Reading reading = Reading::kExpression)
-      : code_(code),
-        reader_(code),
-        statement_(reading != Reading::kExpression),
-        first_(reading == Reading::kStatement) {}
+  static constexpr bool kStatement = kReading == XbaseReading::kStatement;
+  // from_start, of a statement: the code is one from its start, where a
+  // first '*' begins a comment, not the rest of one, such as the clauses
+  // after "@ ROW, COL".
+  explicit BasicXbaseLexer(std::string_view code, bool from_start = true)
+      : code_(code), reader_(code), first_(kStatement && from_start) {}
   // The next token; kEnd at the end of the code, and, in an expression,
   // after an error.
   XbaseToken Next();
@@ -84,11 +87,15 @@ class XbaseLexer {
 
   std::string_view code_;
   CodeReader reader_;
-  bool statement_;
   // No token read yet of a statement from its start.
   bool first_;
   bool failed_ = false;
 };
+
+using XbaseLexer = BasicXbaseLexer<XbaseReading::kExpression>;
+using StatementLexer = BasicXbaseLexer<XbaseReading::kStatement>;
+extern template class BasicXbaseLexer<XbaseReading::kExpression>;
+extern template class BasicXbaseLexer<XbaseReading::kStatement>;
 
 // Whether code and the same code with the blanks outside its literals
 // removed (without) read as the same tokens: whether the blanks may go.

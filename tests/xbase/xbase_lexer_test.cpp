@@ -7,13 +7,13 @@
 namespace kaplor {
 namespace {
 
-// The tokens of code, each as "kind:text", joined by blanks.
-std::string Tokens(std::string_view code,
-                   XbaseLexer::Reading reading = XbaseLexer::Reading::kExpression) {
+// The tokens of code, each as "kind:text", joined by blanks; an
+// expression's up to its first error.
+template <typename Lexer>
+std::string TokensOf(Lexer lexer) {
   static constexpr const char* kKinds[] = {"end", "num",  "str", "log",   "nil",    "name",
                                            "mac", "mac(", "op",  "error", "comment"};
   std::string shown;
-  XbaseLexer lexer(code, reading);
   for (;;) {
     const XbaseToken token = lexer.Next();
     if (token.Kind == XbaseTokenKind::kEnd) return shown;
@@ -21,11 +21,10 @@ std::string Tokens(std::string_view code,
     shown += kKinds[static_cast<int>(token.Kind)];
     shown += ':';
     shown += token.Text;
-    if (token.Kind == XbaseTokenKind::kError && reading == XbaseLexer::Reading::kExpression) {
-      return shown;
-    }
   }
 }
+
+std::string Tokens(std::string_view code) { return TokensOf(XbaseLexer(code)); }
 
 TEST(XbaseLexer, EveryToken) {
   struct Case {
@@ -70,10 +69,10 @@ TEST(XbaseLexer, EveryToken) {
 // A statement's comments are tokens, and its errors end nothing; the rest
 // of a statement has no leading '*' comment.
 TEST(XbaseLexer, StatementTokens) {
-  using enum XbaseLexer::Reading;
+  enum Reading { kExpression, kStatement, kStatementRest };
   struct Case {
     const char* code;
-    XbaseLexer::Reading reading;
+    Reading reading;
     const char* tokens;
   } cases[] = {
       {"* note", kStatement, "comment:* note"},
@@ -92,7 +91,9 @@ TEST(XbaseLexer, StatementTokens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    EXPECT_EQ(Tokens(c.code, c.reading), c.tokens);
+    EXPECT_EQ(c.reading == kExpression ? Tokens(c.code)
+                                       : TokensOf(StatementLexer(c.code, c.reading == kStatement)),
+              c.tokens);
   }
 }
 
