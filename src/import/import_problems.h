@@ -33,6 +33,8 @@ enum class ImportProblem : int {
   kBlanksShow,
   kContinuesPastTheEnd,
   kFieldEndsInSemicolon,
+  kTextHoldsMacro,
+  kBracketTextReadOtherwise,
   // Other lines.
   kTabInLiteral,
   kCopiedLineTooLong,

@@ -48,6 +48,32 @@ ScreenCommand Fails(ScreenCommand command, ImportProblem problem) {
   return command;
 }
 
+// What the text of a SAY's literals would lose as layout text, whose
+// literals KAPLOR writes its own way: an '&' before a name, which the
+// runtime may expand inside a literal; a bracket literal holding a quote,
+// "//", "&&" or "/*", which the compiler's preprocessor reads by what
+// stands inside it.
+ImportProblem LiteralProblem(std::string_view code) {
+  for (CodeReader reader(code); !reader.AtEnd();) {
+    const CodePiece piece = reader.Next();
+    if (!piece.IsLiteral) continue;
+    const std::string_view inside = piece.Inside();
+    for (std::size_t at = inside.find('&'); at != std::string_view::npos;
+         at = inside.find('&', at + 1)) {
+      if (at + 1 < inside.size() && IsIdentifierStart(inside[at + 1])) {
+        return ImportProblem::kTextHoldsMacro;
+      }
+    }
+    if (piece.Text.front() != '[') continue;
+    for (const std::string_view read_otherwise : {"\"", "'", "//", "&&", "/*"}) {
+      if (inside.find(read_otherwise) != std::string_view::npos) {
+        return ImportProblem::kBracketTextReadOtherwise;
+      }
+    }
+  }
+  return ImportProblem::kNone;
+}
+
 // A field written without a picture ends its generated line: a ';' at its
 // end would continue that line on the next command.
 ScreenCommand WithoutTrailingSemicolon(ScreenCommand command) {
@@ -102,6 +128,11 @@ bool ReadKaplorForm(std::string_view code, std::int64_t col, ScreenCommand& comm
   item.ItemKind = say ? ScreenItem::Kind::kSayField : ScreenItem::Kind::kGetField;
   if (say && !item.HasPicture) {
     if (const std::optional<std::string> text = ReadStringLiterals(item.Text)) {
+      if (const ImportProblem problem = LiteralProblem(item.Text);
+          problem != ImportProblem::kNone) {
+        command = Fails(std::move(command), problem);
+        return true;
+      }
       item.ItemKind = ScreenItem::Kind::kText;
       item.Text = *text;
     }
@@ -147,6 +178,10 @@ ScreenCommand ReadScreenCommand(std::string_view code, ColumnRule rule) {
     const std::optional<std::string> text =
         say.HasPicture ? std::nullopt : ReadStringLiterals(expression);
     if (text) {
+      if (const ImportProblem problem = LiteralProblem(expression);
+          problem != ImportProblem::kNone) {
+        return Fails(command, problem);
+      }
       say.ItemKind = ScreenItem::Kind::kText;
       say.Text = *text;
     } else {

@@ -64,6 +64,8 @@ constexpr std::string_view kImportMessages[] = {
     "kept as code: blank cells show here, which the layout would leave or paint",
     "kept as code: it ends in a ';' with no line after it to go on",
     "kept as code: its field ends in a ';', which would continue the generated line",
+    "kept as code: its text holds an '&' before a name, which the runtime may expand",
+    "kept as code: its bracket literal holds a quote or a comment's start",
     "a TAB inside a literal becomes blanks in the layout",
     "the line is longer than 255 characters: the layout cuts it",
     "no punctuation is free to end this embedded command: it is cut at its ']'",

@@ -2,29 +2,26 @@
 
 #include <algorithm>
 
+#include "text/char_class.h"
 #include "text/copy_bytes.h"
 #include "xbase/code_reader.h"
 
 namespace kaplor {
 namespace {
 
-struct Delimiters {
-  char open;
-  char close;
-};
+// In order of preference: ties go to the double quote. Square brackets
+// never: a Clipper-compatible preprocessor reads a bracket literal by what
+// stands inside it (an apostrophe-quoted stretch, "//", "&&", "/*").
+constexpr char kQuotes[] = {'"', '\''};
 
-// In order of preference: ties go to the earlier entry.
-constexpr Delimiters kDelimiters[] = {{'"', '"'}, {'\'', '\''}, {'[', ']'}};
-
-// How much of the front of text one pair of delimiters can enclose.
-// Brackets take at most one apostrophe: a Clipper-compatible preprocessor
-// turns an apostrophe-quoted stretch inside them into a double-quoted one.
-std::size_t Enclosable(std::string_view text, const Delimiters& delimiters) {
-  std::size_t length = std::min(text.find(delimiters.close), text.size());
-  if (delimiters.open == '[') {
-    const std::size_t first = text.find('\'');
-    if (first != std::string_view::npos)
-      length = std::min(length, std::min(text.find('\'', first + 1), text.size()));
+// How much of the front of text one quote can enclose: up to its closer,
+// or up to and with an '&' that a letter or '_' follows, which the runtime
+// would take for a macro inside the literal.
+std::size_t Enclosable(std::string_view text, char quote) {
+  const std::size_t length = std::min(text.find(quote), text.size());
+  for (std::size_t at = text.find('&'); at != std::string_view::npos && at + 1 < length;
+       at = text.find('&', at + 1)) {
+    if (IsIdentifierStart(text[at + 1])) return at + 1;
   }
   return length;
 }
@@ -34,22 +31,22 @@ std::size_t Enclosable(std::string_view text, const Delimiters& delimiters) {
 char* FormatQuotedStringLiteral(char* out, std::string_view text) {
   bool first = true;
   do {
-    // The longest prefix that one pair of delimiters can enclose. It is
-    // never empty: the first character is at most one of the closers.
-    // Text without a double quote is thus one double-quoted literal.
-    const Delimiters* best = nullptr;
+    // The longest prefix that one quote can enclose. It is never empty:
+    // the first character is at most one of the closers, and an '&' ends
+    // a literal only after itself.
+    char best = kQuotes[0];
     std::size_t best_length = 0;
-    for (const Delimiters& delimiters : kDelimiters) {
-      const std::size_t length = Enclosable(text, delimiters);
-      if (best == nullptr || length > best_length) {
-        best = &delimiters;
+    for (const char quote : kQuotes) {
+      const std::size_t length = Enclosable(text, quote);
+      if (length > best_length) {
+        best = quote;
         best_length = length;
       }
     }
     if (!first) out = PutBytes(out, " + ");
-    *out++ = best->open;
+    *out++ = best;
     out = PutBytes(out, text.substr(0, best_length));
-    *out++ = best->close;
+    *out++ = best;
     text.remove_prefix(best_length);
     first = false;
   } while (!text.empty());

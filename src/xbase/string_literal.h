@@ -1,8 +1,11 @@
 // dBase III string literals for text the program writes itself (SAY text
-// pieces and pictures). Text without a double quote is enclosed in double
-// quotes unchanged. Otherwise apostrophes are used if the text holds none,
-// else square brackets if it holds no ']' and at most one apostrophe; any
-// other text becomes several literals joined by " + ".
+// pieces and pictures), which the compiler reads as exactly their bytes
+// and the runtime draws so. Text without a double quote or an '&' is
+// enclosed in double quotes unchanged. Otherwise, repeatedly, the longest
+// front that double quotes or apostrophes can enclose, the literals joined
+// by " + ": text with a double quote and no apostrophe is one literal in
+// apostrophes. An '&' that a letter or '_' follows ends its literal, as
+// the runtime would expand the macro inside it: "AT&" + "T Wireless".
 #ifndef KAPLOR_XBASE_STRING_LITERAL_H
 #define KAPLOR_XBASE_STRING_LITERAL_H
 
@@ -19,15 +22,17 @@ namespace kaplor {
 // character a literal of its own, joined by " + ".
 constexpr std::size_t StringLiteralBound(std::size_t length) { return 6 * length + 2; }
 
-// The literal of text that holds a double quote: a choice of delimiters.
+// The literal of text that holds a double quote or an '&': a choice of
+// delimiters, and literals joined.
 char* FormatQuotedStringLiteral(char* out, std::string_view text);
 
 // Puts the literal of text at out, which has room for
 // StringLiteralBound(text.size()) bytes; returns where it ends. Inline:
 // every text piece and picture is written so, and most hold no double
-// quote.
+// quote and no '&'.
 inline char* FormatStringLiteral(char* out, std::string_view text) {
-  if (HoldsByte(text, '"')) return FormatQuotedStringLiteral(out, text);
+  static_assert(('"' | 0x04) == '&');
+  if (HoldsByteBut(text, 0x04, '"')) return FormatQuotedStringLiteral(out, text);
   *out++ = '"';
   out = PutBytes(out, text);
   *out++ = '"';

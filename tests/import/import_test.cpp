@@ -194,6 +194,8 @@ TEST(ImportCode, EveryProblem) {
       {ImportProblem::kBlanksShow, {"SET COLOR TO N/W", "@ 24,0 SAY \"  F1 Help  \""}, 2},
       {ImportProblem::kContinuesPastTheEnd, {"@ 1,1 SAY \"a\"", "@ 7,2 SAY \"City:\";"}, 2},
       {ImportProblem::kFieldEndsInSemicolon, {"@ 2,5 GET;;", "", "@ 3,1 SAY \"a\""}, 1},
+      {ImportProblem::kTextHoldsMacro, {"@ 1,1 SAY \"AT&T\""}, 1},
+      {ImportProblem::kBracketTextReadOtherwise, {"@ 1,1 SAY [Joe's]"}, 1},
       {ImportProblem::kCursorMoves,
        {"@ 5,10 SAY \"Amount:\"", "@ 3,10 SAY \"PAYMENT RECEIVED\"", "", "* note", "WAIT"},
        2},

@@ -47,7 +47,14 @@ TEST(ReadScreenCommand, TheFormsItReads) {
       // A '[' after an operand opens a subscript, else a literal.
       {"@ 1,2 GET a [ 1 ]", "1: get a[1]@2"},
       {"@ 1,2 SAY [SAY x]", "1: SAY x@2"},
-      {"@ 1,2 SAY [a//b]", "1: a//b@2"},
+      // Literals the layout's text would draw otherwise stay code.
+      {"@ 1,2 SAY [a//b]", kept(ImportProblem::kBracketTextReadOtherwise)},
+      {"@ 1,2 SAY [it's]", kept(ImportProblem::kBracketTextReadOtherwise)},
+      {"@  1, 2 SAY [a/*b]", kept(ImportProblem::kBracketTextReadOtherwise)},
+      {"@ 1,2 SAY \"AT&T\"", kept(ImportProblem::kTextHoldsMacro)},
+      {"@  1, 2 SAY 'Q&_a'", kept(ImportProblem::kTextHoldsMacro)},
+      {"@ 1,2 SAY \"AT&\" + \"T\" GET x", "1: AT&T@2 get x@7"},
+      {"@ 1,2 SAY \"a & b\"", "1: a & b@2"},
       // The generated form, read as written: any name comes back.
       {"@  1, 2 SAY a+b", "1: say a+b@2"},
       // Rows and columns of up to 15 digits.

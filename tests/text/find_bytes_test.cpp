@@ -10,6 +10,22 @@
 namespace kaplor {
 namespace {
 
+// '"' or '&' (0x22 but for 0x04) at every position of texts of every
+// length up to 40, among bytes a word-wise search could take for them.
+TEST(HoldsByteBut, AgreesWithAPlainSearch) {
+  for (std::size_t length = 0; length <= 40; ++length) {
+    const std::string filler(length, '\x80');
+    EXPECT_FALSE(HoldsByteBut(filler, 0x04, '"')) << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const char c : {'"', '&', '!', '$', '*', '\xa2', '\xa6'}) {
+        std::string text = filler;
+        text[at] = c;
+        EXPECT_EQ(HoldsByteBut(text, 0x04, '"'), c == '"' || c == '&') << length << ' ' << at;
+      }
+    }
+  }
+}
+
 TEST(ByteFinder, AgreesWithAPlainSearchAtEveryOffset) {
   // Each of the bytes, and high bytes that a word-wise search could
   // mistake, at every position of strings of every length up to 40.

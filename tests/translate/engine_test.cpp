@@ -167,11 +167,10 @@ TEST(Engine, RowsAfterRunsOfEmptyLines) {
 TEST(Engine, DoubleQuoteInScreenTextStaysValid) {
   RunCases({
       {"apostrophes", {"say \"hi\""}, "@  0, 0 SAY 'say \"hi\"'\r\n"},
-      {"brackets", {"\"it's\""}, "@  0, 0 SAY [\"it's\"]\r\n"},
-      {"split", {"a\"b'c]d"}, "@  0, 0 SAY [a\"b'c] + \"]d\"\r\n"},
-      {"two apostrophes are never bracketed",
-       {"Say 'hi' \"now\""},
-       "@  0, 0 SAY \"Say 'hi' \" + '\"now\"'\r\n"},
+      {"both quotes", {"\"it's\""}, "@  0, 0 SAY '\"it' + \"'s\" + '\"'\r\n"},
+      {"a bracket is no delimiter", {"a\"b'c]d"}, "@  0, 0 SAY 'a\"b' + \"'c]d\"\r\n"},
+      {"two apostrophes", {"Say 'hi' \"now\""}, "@  0, 0 SAY \"Say 'hi' \" + '\"now\"'\r\n"},
+      {"an '&' before a name", {"AT&T Wireless"}, "@  0, 0 SAY \"AT&\" + \"T Wireless\"\r\n"},
   });
 }
 

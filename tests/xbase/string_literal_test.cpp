@@ -7,8 +7,8 @@ namespace {
 
 std::string Literal(std::string_view text) {
   std::string literal(StringLiteralBound(text.size()), '\0');
-  literal.resize(static_cast<std::size_t>(FormatStringLiteral(literal.data(), text) -
-                                          literal.data()));
+  literal.resize(
+      static_cast<std::size_t>(FormatStringLiteral(literal.data(), text) - literal.data()));
   return literal;
 }
 
@@ -22,17 +22,21 @@ TEST(StringLiteral, DelimiterChoice) {
       {"it's", R"("it's")"},
       {"a]b[", R"("a]b[")"},
       {R"(say "hi")", R"('say "hi"')"},
-      {R"("it's")", R"(["it's"])"},
       {R"(")", R"('"')"},
-      // All three: the longest prefix one delimiter can enclose, repeatedly.
-      {R"(a"b'c]d)", R"([a"b'c] + "]d")"},
-      {R"("']")", R"(["'] + ']"')"},
-      {R"(x]"'y)", R"('x]"' + "'y")"},
-      // Brackets take at most one apostrophe.
-      {R"(Say 'hi' "now")", R"("Say 'hi' " + '"now"')"},
-      {R"("a'b'c")", R"(["a'b] + ['c"])"},
-      {R"('"')", R"(['"] + "'")"},
-      {R"(''")", R"("''" + '"')"},
+      // Both quotes: the longest front one quote can enclose, repeatedly;
+      // never square brackets, which the preprocessor reads otherwise.
+      {R"(a"b'c)", R"('a"b' + "'c")"},
+      {R"("it's")", R"('"it' + "'s" + '"')"},
+      {R"(Visit "Joe's Tools" at x)", R"('Visit "Joe' + "'s Tools" + '" at x')"},
+      {R"(Say "don't" /* not */ now)", R"('Say "don' + "'t" + '" /* not */ now')"},
+      {R"(a"b'c]d)", R"('a"b' + "'c]d")"},
+      // An '&' before a letter or '_' ends its literal: no macro inside.
+      {"AT&T Wireless", R"("AT&" + "T Wireless")"},
+      {"Q&_a", R"("Q&" + "_a")"},
+      {"&&x", R"("&&" + "x")"},
+      {"a & b, &1, x&", R"("a & b, &1, x&")"},
+      {R"("&a)", R"('"&' + "a")"},
+      {"&", R"("&")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -59,7 +63,8 @@ TEST(StringLiteral, ReadStringLiterals) {
     EXPECT_EQ(ReadStringLiterals(c.code), c.text);
   }
   // Whatever the writer writes reads back as the text.
-  for (const char* text : {"Name:", R"(say "hi")", R"(Say 'hi' "now")", R"(a"b'c]d)"}) {
+  for (const char* text :
+       {"Name:", R"(say "hi")", R"(Say 'hi' "now")", R"(a"b'c]d)", "AT&T", R"("&a'&_b")"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(ReadStringLiterals(Literal(text)), std::optional<std::string>(text));
   }

@@ -3,4 +3,4 @@
 CLEAR
 @  1, 8 SAY "ORDER ENTRY"
 @  2, 8 SAY "Customer:       Name:    Street:"
-@  3, 2 SAY [Total "net":  it's done]
+@  3, 2 SAY 'Total "net":  it' + "'s done"
