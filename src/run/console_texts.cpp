@@ -30,6 +30,8 @@ constexpr std::string_view kWarningMessages[] = {
     "warning: template decimals differ from the field's : ",
     "warning: not UTF-8 : ",
     "warning: the screen gives this character one cell, an editor shows it otherwise : ",
+    "warning: a comment begins in the field, the rest of the command is lost : ",
+    "warning: a NUL byte ends the line, the rest is lost",
 };
 static_assert(std::size(kDiagnosticMessages) == kDiagnosticCodes);
 static_assert(std::size(kWarningMessages) == kWarningCodes);

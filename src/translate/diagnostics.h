@@ -57,9 +57,13 @@ enum class WarningCode : int {
   kNotUtf8 = 13,
   // ... and its first character an editor shows other than one column.
   kEditorWidth = 14,
+  // A field in whose name the compiler sees a comment begin.
+  kCommentInField = 15,
+  // A NUL byte in a screen line, which ends its scan.
+  kNulEndsLine = 16,
 };
 inline constexpr std::size_t kWarningCodes =
-    static_cast<std::size_t>(WarningCode::kEditorWidth) + 1;
+    static_cast<std::size_t>(WarningCode::kNulEndsLine) + 1;
 
 class DiagnosticSink {
  public:

@@ -2,10 +2,10 @@
 
 #include "text/char_class.h"
 #include "text/find_bytes.h"
-#include "xbase/string_literal.h"
 #include "text/text_helpers.h"
 #include "translate/layout_checks.h"
 #include "translate/screen_line.h"
+#include "xbase/string_literal.h"
 
 namespace kaplor {
 namespace {

@@ -66,8 +66,13 @@ void CheckTemplate(TranslationState& state, const FieldPlace& place, const Known
 void CheckField(TranslationState& state, const FieldPlace& place) {
   const std::string_view name = state.VarName;
   if (NeedsJudging(name, place.IsGet)) {
-    const ExpressionJudgement judgement = JudgeExpression(name);
-    if (!judgement.Balanced) {
+    // Whatever the compiler makes of a name with a comment in it, the
+    // command is not the layout's.
+    const bool comment = CommentBeginsIn(name);
+    const ExpressionJudgement judgement = comment ? ExpressionJudgement() : JudgeExpression(name);
+    if (comment) {
+      state.Diagnostics->ReportWarning(WarningCode::kCommentInField, place.MarkerColumn, name);
+    } else if (!judgement.Balanced) {
       state.Diagnostics->ReportWarning(WarningCode::kUnbalancedName, place.MarkerColumn, name);
     } else if (!judgement.IsExpression) {
       state.Diagnostics->ReportWarning(WarningCode::kNotAnExpression, place.MarkerColumn, name);

@@ -8,10 +8,10 @@
 #include "text/copy_bytes.h"
 #include "text/find_bytes.h"
 #include "text/number_format.h"
-#include "xbase/string_literal.h"
 #include "text/text_helpers.h"
 #include "translate/fields.h"
 #include "translate/layout_checks.h"
+#include "xbase/string_literal.h"
 
 namespace kaplor {
 namespace {
@@ -158,6 +158,10 @@ void ScanScreenLine(TranslationState& state) {
     state.Line.RemoveFront(static_cast<int>(run));
   }
   if (!state.PendingText.empty()) FlushText(state);
+  // What stood after the NUL is lost, also to a plain run.
+  if (!state.Line.Empty() && (state.MakeWarnings || state.MakeCompileWarnings)) {
+    state.Diagnostics->ReportWarning(WarningCode::kNulEndsLine, LinePosition(state), "");
+  }
   ++state.Row;
 }
 

@@ -6,8 +6,8 @@
 
 #include "text/copy_bytes.h"
 #include "text/number_format.h"
-#include "xbase/string_literal.h"
 #include "translate/translation_state.h"
+#include "xbase/string_literal.h"
 
 namespace kaplor {
 

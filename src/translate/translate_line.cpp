@@ -87,7 +87,8 @@ void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when
   if (characters) state.ExpandedLine = state.Line;
   if (characters && state.MakeWarnings) CheckUtf8Edges(state);
   ProcessLine(state);
-  if (state.MakeWarnings && (lost_when_read || lost_by_tabs)) {
+  // The output loses it: a plain run says so too.
+  if ((state.MakeWarnings || state.MakeCompileWarnings) && (lost_when_read || lost_by_tabs)) {
     // Where the first lost character would have stood.
     const int past_line =
         LinePosition(state) + static_cast<int>(ColumnsOf(state, state.Line.View()));

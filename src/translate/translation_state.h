@@ -54,9 +54,10 @@ struct TranslationState {
 
   // Warnings are made only when asked for (a check of the layout)...
   bool MakeWarnings = false;
-  // ... but for those after which the code does not compile, and the
-  // hint that a layout counted in bytes is UTF-8, which a plain run makes
-  // too.
+  // ... but for those after which the code does not compile or loses what
+  // the layout shows (a comment in a field, a NUL, text past the limit),
+  // and the hint that a layout counted in bytes is UTF-8, which a plain
+  // run makes too.
   bool MakeCompileWarnings = false;
   // The hint is given once a run.
   bool Utf8HintGiven = false;

@@ -607,6 +607,16 @@ ExpressionJudgement JudgeExpression(std::string_view code) {
   return judgement;
 }
 
+bool CommentBeginsIn(std::string_view code) {
+  for (CodeReader reader(code); !reader.AtEnd();) {
+    const std::size_t at = reader.Position();
+    if (reader.Next().IsLiteral) continue;
+    const std::string_view two = code.substr(at, 2);
+    if (two == "//" || two == "&&" || two == "/*") return true;
+  }
+  return false;
+}
+
 bool ContinuesExpression(std::string_view rest) {
   constexpr std::string_view kOperators = "+-*/$%^";
   if (rest.size() < 4 || rest[0] != ' ' || kOperators.find(rest[1]) == std::string_view::npos ||

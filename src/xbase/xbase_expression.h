@@ -28,6 +28,11 @@ ExpressionJudgement JudgeExpression(std::string_view code);
 // The literals of code close, and its brackets pair outside them.
 bool IsBalanced(std::string_view code);
 
+// Whether a comment begins in code: "//", "&&" or "/*" outside its
+// literals. In a field's name the compiler then loses the rest of the
+// command, its picture included, or reads on over the lines that follow.
+bool CommentBeginsIn(std::string_view code);
+
 // Whether rest, the line right after a field without a picture, reads as
 // the field's expression going on: a blank, a binary operator (+ - * / $
 // % ^), a blank, then a string literal or a function call. The blank

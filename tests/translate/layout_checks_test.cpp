@@ -168,5 +168,49 @@ TEST(LayoutCheck, APlainRunReportsWhatDoesNotCompileAndTheUtf8Hint) {
   EXPECT_EQ(Check({"\xc3\xa4 <date()"}, Mode::kNone), std::vector<std::string>{});
 }
 
+// What the output loses of the layout, said by a check and by a plain run
+// alike, each at its column: a comment that begins in a field, a NUL, and
+// text past the limit, in the file or by tab expansion.
+TEST(LayoutCheck, WhatTheOutputLosesInBothModes) {
+  struct Case {
+    const char* name;
+    std::string line;
+    bool lost_when_read;
+    std::vector<std::string> reports;
+  } cases[] = {
+      {"'//' in a field",
+       "Total: >ntotal//100!\"999.99\"",
+       false,
+       {"1:8: warning 15: ntotal//100"}},
+      {"'&&' and '/*'", "<a&&b >x/*y", false, {"1:1: warning 15: a&&b", "1:7: warning 15: x/*y"}},
+      {"inside a literal no comment", ">f(\"a//b\") >'&&'", false, {}},
+      {"a NUL", std::string("Name: <cname\0 <lost", 20), false, {"1:13: warning 16: "}},
+      {"a NUL after text", std::string("\tab\0cd", 6), false, {"1:11: warning 16: "}},
+      {"text past the limit in the file",
+       std::string(255, 'x'),
+       true,
+       {"1:256: warning 3: in the file"}},
+      {"only blanks past the limit", std::string(200, 'x'), false, {}},
+  };
+  for (const Mode mode : {Mode::kCheck, Mode::kPlainRun}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (mode == Mode::kCheck ? ", check" : ", plain run"));
+      testkit::Engine engine;
+      LocatedReports reports;
+      reports.line = 1;
+      engine.state.Diagnostics = &reports;
+      engine.state.MakeWarnings = mode == Mode::kCheck;
+      engine.state.MakeCompileWarnings = true;
+      TranslateLine(engine.state, c.line, c.lost_when_read);
+      // A check reports a screen past its edge too.
+      std::vector<std::string> got;
+      for (const std::string& report : reports.reports) {
+        if (report.find("warning 0:") == std::string::npos) got.push_back(report);
+      }
+      EXPECT_EQ(got, c.reports);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kaplor
