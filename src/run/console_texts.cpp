@@ -32,6 +32,7 @@ constexpr std::string_view kWarningMessages[] = {
     "warning: the screen gives this character one cell, an editor shows it otherwise : ",
     "warning: a comment begins in the field, the rest of the command is lost : ",
     "warning: a NUL byte ends the line, the rest is lost",
+    "warning: the output's name is a function of the runtime : ",
 };
 static_assert(std::size(kDiagnosticMessages) == kDiagnosticCodes);
 static_assert(std::size(kWarningMessages) == kWarningCodes);

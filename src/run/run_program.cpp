@@ -15,6 +15,7 @@
 #include "translate/header.h"
 #include "translate/screen_preview.h"
 #include "translate/translate_line.h"
+#include "xbase/runtime_functions.h"
 
 namespace kaplor {
 namespace {
@@ -174,6 +175,17 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
   if (run.Utf8Option) input.DropByteOrderMark();
   if (writes_file) WriteHeader(output, run.OutFileName, run.HeaderClock());
   if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
+  // The compiler names the code's procedure after its file: a function's
+  // name cannot be taken, or replaces the function.
+  if (mode.Output != ModeOutput::kScreen) {
+    const std::string procedure = ProcedureNameOf(run.OutFileName.View());
+    if (IsRuntimeFunction(procedure)) {
+      run.LineNo = 1;
+      translation.Diagnostics->ReportWarning(WarningCode::kOutputIsRuntimeFunction, 1, procedure);
+      translation.Diagnostics->LineDone();
+      run.LineNo = 0;
+    }
+  }
   // Read straight into the engine's line, which it then takes as it is.
   ShortString& line = translation.Line;
   for (;;) {

@@ -61,9 +61,12 @@ enum class WarningCode : int {
   kCommentInField = 15,
   // A NUL byte in a screen line, which ends its scan.
   kNulEndsLine = 16,
+  // An output whose procedure, named after it, is a function of the
+  // runtime: said by the run, of line 1.
+  kOutputIsRuntimeFunction = 17,
 };
 inline constexpr std::size_t kWarningCodes =
-    static_cast<std::size_t>(WarningCode::kNulEndsLine) + 1;
+    static_cast<std::size_t>(WarningCode::kOutputIsRuntimeFunction) + 1;
 
 class DiagnosticSink {
  public:
