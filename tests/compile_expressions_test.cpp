@@ -30,8 +30,10 @@ class FieldReports final : public DiagnosticSink {
  public:
   void ReportDiagnostic(DiagnosticCode, int, std::string_view) override { reported = true; }
   void ReportWarning(WarningCode code, int, std::string_view) override {
+    // A comment in a field counts: whatever the compiler makes of the
+    // command, it is not the layout's.
     if (code == WarningCode::kNotAnExpression || code == WarningCode::kNotAssignable ||
-        code == WarningCode::kUnbalancedName) {
+        code == WarningCode::kUnbalancedName || code == WarningCode::kCommentInField) {
       reported = true;
     }
   }
@@ -107,6 +109,104 @@ TEST(CompilerAgreement, CheckReportsAFieldExactlyWhenTheCompilerRefusesIt) {
   // The generator makes both kinds: else the test proves little.
   EXPECT_GE(refused_count, 1000);
   EXPECT_GE(static_cast<int>(fields.size()) - refused_count, 1000);
+}
+
+// Near misses around what the compiler reads its own way: messages named
+// like its keywords, FIELD-> before an expression list, '@' before a
+// call, its own literals (e"", d"", t"", 0d, hashes) and comments, alone
+// and inside a call, a sum and an array. A field whose comment would make
+// the compiler drop the rest is one to report, whatever it compiles to.
+TEST(CompilerAgreement, NearMissesOfTheCompilersOwnForms) {
+  std::string why;
+  const std::optional<std::string> harbour = testkit::FindHarbour(why);
+  if (!harbour) GTEST_SKIP() << why;
+  std::vector<std::string> cores;
+  for (const char* message :
+       {"iif", "if", "nil", "qself", "self", "field", "and", "while", "x", "&m", "&(x)", "&m.y"}) {
+    for (const char* form : {"o:%", "o:%()", "o:%(1)", "::%", "::%()", "a[1]:%(1,2)"}) {
+      std::string core = form;
+      core.replace(core.find('%'), 1, message);
+      cores.push_back(core);
+    }
+  }
+  for (const char* core : {"FIELD->(x)",
+                           "_FIELD->(x)",
+                           "field->x",
+                           "Field->&m",
+                           "a->(x)",
+                           "M->(x,y)",
+                           "FIELD->(x,y)",
+                           "f(@g(x))",
+                           "f(@g())",
+                           "f(@g(,))",
+                           "{@g()}",
+                           "f(@o:m())",
+                           "f(@x)",
+                           "f(@&m)",
+                           "f(@a[1])",
+                           "e\"\"",
+                           "e\"a\\nb\"",
+                           "E\"x\"",
+                           "d\"2024-01-01\"",
+                           "d\"2024-13-01\"",
+                           "d\"2024/02/29\"",
+                           "d\"2023/02/29\"",
+                           "D\"0000-00-00\"",
+                           "d\"x\"",
+                           "t\"23:59\"",
+                           "t\"24:00\"",
+                           "t\"12:00:60\"",
+                           "t\"12:00:59.999\"",
+                           "t\"12:00:59.9999\"",
+                           "t\"2024-01-01\"",
+                           "0d20240229",
+                           "0d20230229",
+                           "0D00000000",
+                           "0d1",
+                           "{=>}",
+                           "{\"a\"=>1}",
+                           "{\"a\"=>1,\"b\"=>2}",
+                           "{\"a\"=>1,}",
+                           "{=>1}",
+                           "{\"a\"=>1,\"b\"}",
+                           "{\"a\"=>{\"b\"=>1}}",
+                           "{x=>y}",
+                           "a//b",
+                           "a&&b",
+                           "a/*b",
+                           "a/*b*/",
+                           "x[1]//2",
+                           "f(\"a//b\")",
+                           "f('&&')",
+                           "e\"//\"",
+                           "d\"2024-01-01\"+1"}) {
+    cores.emplace_back(core);
+  }
+  std::vector<Field> fields;
+  for (const std::string& core : cores) {
+    for (const std::string& name : {core, "f(" + core + ")", core + "+1", "{" + core + "}"}) {
+      fields.push_back(Translate(">" + name));
+      fields.push_back(Translate("<" + name));
+    }
+  }
+  std::vector<std::string> commands;
+  for (const Field& field : fields) commands.push_back(field.command);
+  testkit::TempDir dir;
+  const std::vector<bool> refused = Refused(*harbour, dir, commands);
+  int disagreements = 0;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    // A comment that swallows the rest may well compile.
+    const bool comment = fields[i].command.find("//") != std::string::npos ||
+                         fields[i].command.find("&&") != std::string::npos ||
+                         fields[i].command.find("/*") != std::string::npos;
+    if (fields[i].reported == refused[i] || (comment && fields[i].reported)) continue;
+    ++disagreements;
+    ADD_FAILURE() << fields[i].command << ": the check "
+                  << (fields[i].reported ? "reports" : "passes") << " it, the compiler "
+                  << (refused[i] ? "refuses" : "takes") << " it";
+  }
+  std::cout << fields.size() << " near misses, " << disagreements << " disagreements\n";
+  EXPECT_EQ(disagreements, 0);
 }
 
 // The compiled form of one command at line 1 of a file of that name in

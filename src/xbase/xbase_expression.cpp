@@ -1,5 +1,6 @@
 #include "xbase/xbase_expression.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <forward_list>
@@ -40,6 +41,8 @@ struct Operand {
   std::string_view name;
   // At its top an arithmetic operator whose left operand is that name.
   std::string_view arithmetic_on;
+  // A name called without arguments, which may be passed by reference.
+  bool bare_call = false;
 };
 
 bool Assignable(Form form) {
@@ -70,7 +73,8 @@ int Binding(const XbaseToken& token) {
     case '.':
       return token.Is(".OR.") ? 1 : token.Is(".AND.") ? 2 : 0;
     case '=':
-      return 4;
+      // "=" and "=="; "=>" parts a hash's key from its value.
+      return token.Is("=>") ? 0 : 4;
     case '#':
     case '$':
       return alone ? 4 : 0;
@@ -181,8 +185,10 @@ class Judge {
     if (++depth_ > kMaxDepth) Fail();
     Operand operand;
     if (reference_allowed && Accept("@")) {
-      const Form form = Postfix().form;
-      const bool referable = form == Form::kVariable || form == Form::kCall;
+      const Operand referred = Postfix();
+      // Of a call, only a name's without arguments: @f(), not @f(x).
+      const bool referable =
+          referred.form == Form::kVariable || (referred.form == Form::kCall && referred.bare_call);
       if (!referable || aliased_ || parenthesized_) Fail();
       operand = Of(Form::kReference);
     } else {
@@ -311,12 +317,7 @@ class Judge {
         operand = Of(array && constant ? Form::kValue : Form::kVariable);
         aliased_ = parenthesized_ = false;
       } else if (Accept(":")) {
-        if (token_.Kind != kName && token_.Kind != kMacro) {
-          Fail();
-          return operand;
-        }
-        Advance();
-        operand = Of(Accept("(") ? (Arguments(), Form::kCall) : Form::kVariable);
+        operand = Message();
         aliased_ = parenthesized_ = false;
       } else if (token_.Is("++") || token_.Is("--")) {
         if (!Assignable(operand.form)) LateFail();
@@ -343,6 +344,8 @@ class Judge {
     switch (token.Kind) {
       case kNumber: {
         Advance();
+        // 0d20240101: a date, which the compiler does not compute with.
+        if (UpCase(token.Text.substr(0, 2).back()) == 'D') return Literal(ConstantType::kNone);
         if (token_.Is("->")) return Alias();
         Operand operand = Literal(ConstantType::kNumber);
         operand.folded.Number = NumberValue(token.Text);
@@ -350,6 +353,8 @@ class Judge {
       }
       case kString: {
         Advance();
+        // e"...", d"...", t"...": constants the compiler joins with none.
+        if (IsIdentifierStart(token.Text.front())) return Literal(ConstantType::kNone);
         Operand operand = Literal(ConstantType::kString);
         operand.folded.Text = token.Text.substr(1, token.Text.size() - 2);
         return operand;
@@ -369,10 +374,17 @@ class Judge {
         if (Accept("(")) {
           if (SameIgnoringCase(token.Text, "IIF") || SameIgnoringCase(token.Text, "IF"))
             return Iif();
-          if (!ArgumentsFit(token.Text, Arguments())) LateFail();
-          return Of(Form::kCall);
+          const int count = Arguments();
+          if (!ArgumentsFit(token.Text, count)) LateFail();
+          Operand call = Of(Form::kCall);
+          call.bare_call = count == 0;
+          return call;
         }
-        if (token_.Is("->")) return Alias();
+        if (token_.Is("->")) {
+          // FIELD-> takes a field, no expression list.
+          return Alias(false, SameIgnoringCase(token.Text, "FIELD") ||
+                                  SameIgnoringCase(token.Text, "_FIELD"));
+        }
         {
           Operand operand = Of(Form::kVariable);
           operand.name = token.Text;
@@ -425,26 +437,51 @@ class Judge {
     }
     if (Accept("{")) {
       if (Accept("|")) return Block();
+      if (Accept("=>")) {
+        Expect("}");
+        return Literal(ConstantType::kArray);
+      }
       Elements();
       return Literal(ConstantType::kArray);
     }
-    if (Accept("::")) {
-      if (token_.Kind != kName && token_.Kind != kMacro) {
-        Fail();
-        return Of(Form::kValue);
-      }
-      Advance();
-      return Of(Accept("(") ? (Arguments(), Form::kCall) : Form::kVariable);
-    }
+    if (Accept("::")) return Message();
     Fail();
     return Of(Form::kValue);
   }
 
+  // A message after ':' or "::": a name, a macro or &(expr), sent or
+  // called. The compiler takes no IIF or IF call for one, no QSELF()
+  // without arguments, and no NIL at all.
+  Operand Message() {
+    bool qself = false;
+    if (token_.Kind == kMacroParen) {
+      Advance();
+      Expect("(");
+      Expression(false);
+      Expect(")");
+    } else if (token_.Kind == kName || token_.Kind == kMacro) {
+      const XbaseToken name = token_;
+      Advance();
+      if (name.Kind == kName && token_.Is("(") &&
+          (SameIgnoringCase(name.Text, "IIF") || SameIgnoringCase(name.Text, "IF"))) {
+        Fail();
+      }
+      qself = name.Kind == kName && SameIgnoringCase(name.Text, "QSELF");
+    } else {
+      Fail();
+      return Of(Form::kValue);
+    }
+    if (!Accept("(")) return Of(Form::kVariable);
+    if (Arguments() == 0 && qself) Fail();
+    return Of(Form::kCall);
+  }
+
   // After ALIAS: "->" and a field, a macro or an expression list. A
   // macro after an alias in parentheses is a complex macro.
-  Operand Alias(bool parenthesized = false) {
+  Operand Alias(bool parenthesized = false, bool field = false) {
     Advance();
     aliased_ = true;
+    if (field && token_.Is("(")) Fail();
     if (token_.Kind == kName || token_.Kind == kMacro) {
       const bool macro = token_.Kind == kMacro;
       Advance();
@@ -518,11 +555,26 @@ class Judge {
     return Of(assignable ? Form::kVariable : Form::kValue);
   }
 
-  // An array literal's elements after its '{': any may be empty or @name.
+  // An array literal's elements after its '{': any may be empty or @name;
+  // or a hash literal's pairs, KEY => VALUE, none empty.
   void Elements() {
     if (Accept("}")) return;
+    bool hash = false;
+    bool first = true;
     do {
-      if (!token_.Is(",") && !token_.Is("}")) Expression(true);
+      if (hash) {
+        Expression(false);
+        Expect("=>");
+        Expression(false);
+      } else if (!token_.Is(",") && !token_.Is("}")) {
+        Expression(true);
+        // A first element followed by "=>" makes a hash literal.
+        if (first && Accept("=>")) {
+          hash = true;
+          Expression(false);
+        }
+      }
+      first = false;
     } while (!failed_ && Accept(","));
     Expect("}");
   }
@@ -608,11 +660,16 @@ ExpressionJudgement JudgeExpression(std::string_view code) {
 }
 
 bool CommentBeginsIn(std::string_view code) {
+  // Most names hold no '/' or '&': nothing to read then.
+  if (std::none_of(code.begin(), code.end(), [](char c) { return c == '/' || c == '&'; })) {
+    return false;
+  }
   for (CodeReader reader(code); !reader.AtEnd();) {
     const std::size_t at = reader.Position();
-    if (reader.Next().IsLiteral) continue;
-    const std::string_view two = code.substr(at, 2);
-    if (two == "//" || two == "&&" || two == "/*") return true;
+    if (reader.Next().IsLiteral || at + 1 >= code.size()) continue;
+    const char c = code[at];
+    const char next = code[at + 1];
+    if ((c == '/' && (next == '/' || next == '*')) || (c == '&' && next == '&')) return true;
   }
   return false;
 }
