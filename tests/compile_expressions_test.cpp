@@ -179,7 +179,19 @@ TEST(CompilerAgreement, NearMissesOfTheCompilersOwnForms) {
                            "f(\"a//b\")",
                            "f('&&')",
                            "e\"//\"",
-                           "d\"2024-01-01\"+1"}) {
+                           "d\"2024-01-01\"+1",
+                           "[a//b]",
+                           "[[a]",
+                           "a[[a\"b]]",
+                           "a[[a'b]]",
+                           "a[[ab]]",
+                           "[a/*b*/]",
+                           "[a&&b]",
+                           "[a\"b]",
+                           "[a'b'c]",
+                           "[a[b]",
+                           "[a]+[b//c]",
+                           "[]"}) {
     cores.emplace_back(core);
   }
   std::vector<Field> fields;

@@ -305,6 +305,12 @@ class Judge {
     for (;;) {
       if (failed_) return operand;
       if (Accept("[")) {
+        // A bracket literal as the first index the preprocessor reads by
+        // what stands inside it: no quote there.
+        if (token_.Kind == kString && token_.Text.front() == '[' &&
+            token_.Text.find_first_of("\"'") != std::string_view::npos) {
+          Fail();
+        }
         // A literal has no elements, but an array; the compiler sees that
         // of one in parentheses only at constant indexes.
         const bool array = operand.folded.Type == ConstantType::kArray;
@@ -652,7 +658,9 @@ ExpressionJudgement JudgeExpression(std::string_view code) {
   judgement.Balanced = IsBalanced(code);
   Judge judge(code);
   const Form form = judge.Whole().form;
-  judgement.IsExpression = !judge.Failed();
+  // Right after SAY or GET the preprocessor reads a '[' by itself: "[[a]"
+  // is no literal there.
+  judgement.IsExpression = !judge.Failed() && !code.starts_with("[[");
   // A GET takes no complex macro &(expr).
   judgement.IsAssignable =
       judgement.IsExpression && Assignable(form) && form != Form::kComplexMacro;
@@ -663,6 +671,15 @@ bool CommentBeginsIn(std::string_view code) {
   // Most names hold no '/' or '&': nothing to read then.
   if (std::none_of(code.begin(), code.end(), [](char c) { return c == '/' || c == '&'; })) {
     return false;
+  }
+  // A bracket literal right after SAY or GET the preprocessor reads by what
+  // stands inside it: "//" and "/*" begin comments there.
+  if (code.starts_with("[")) {
+    const std::string_view inside = code.substr(1, code.find(']') - 1);
+    if (inside.find("//") != std::string_view::npos ||
+        inside.find("/*") != std::string_view::npos) {
+      return true;
+    }
   }
   for (CodeReader reader(code); !reader.AtEnd();) {
     const std::size_t at = reader.Position();
