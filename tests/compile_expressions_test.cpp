@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -74,6 +75,21 @@ std::vector<bool> Refused(const std::string& harbour, testkit::TempDir& dir,
   return refused;
 }
 
+// The fields the check and the compiler judge differently, each one
+// failure; agrees(field) tells of a field that agrees whatever the verdicts.
+int Disagreements(const std::vector<Field>& fields, const std::vector<bool>& refused,
+                  const std::function<bool(const Field&)>& agrees) {
+  int disagreements = 0;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].reported == refused[i] || agrees(fields[i])) continue;
+    ++disagreements;
+    ADD_FAILURE() << fields[i].command << ": the check "
+                  << (fields[i].reported ? "reports" : "passes") << " it, the compiler "
+                  << (refused[i] ? "refuses" : "takes") << " it";
+  }
+  return disagreements;
+}
+
 TEST(CompilerAgreement, CheckReportsAFieldExactlyWhenTheCompilerRefusesIt) {
   std::string why;
   const std::optional<std::string> harbour = testkit::FindHarbour(why);
@@ -95,15 +111,8 @@ TEST(CompilerAgreement, CheckReportsAFieldExactlyWhenTheCompilerRefusesIt) {
   const std::vector<bool> refused = Refused(*harbour, dir, commands);
 
   int refused_count = 0;
-  int disagreements = 0;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    refused_count += refused[i] ? 1 : 0;
-    if (fields[i].reported == refused[i]) continue;
-    ++disagreements;
-    ADD_FAILURE() << fields[i].command << ": the check "
-                  << (fields[i].reported ? "reports" : "passes") << " it, the compiler "
-                  << (refused[i] ? "refuses" : "takes") << " it";
-  }
+  for (const bool r : refused) refused_count += r ? 1 : 0;
+  const int disagreements = Disagreements(fields, refused, [](const Field&) { return false; });
   std::cout << fields.size() << " fields, " << refused_count << " refused by the compiler, "
             << disagreements << " disagreements\n";
   // The generator makes both kinds: else the test proves little.
@@ -205,18 +214,12 @@ TEST(CompilerAgreement, NearMissesOfTheCompilersOwnForms) {
   for (const Field& field : fields) commands.push_back(field.command);
   testkit::TempDir dir;
   const std::vector<bool> refused = Refused(*harbour, dir, commands);
-  int disagreements = 0;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    // A comment that swallows the rest may well compile.
-    const bool comment = fields[i].command.find("//") != std::string::npos ||
-                         fields[i].command.find("&&") != std::string::npos ||
-                         fields[i].command.find("/*") != std::string::npos;
-    if (fields[i].reported == refused[i] || (comment && fields[i].reported)) continue;
-    ++disagreements;
-    ADD_FAILURE() << fields[i].command << ": the check "
-                  << (fields[i].reported ? "reports" : "passes") << " it, the compiler "
-                  << (refused[i] ? "refuses" : "takes") << " it";
-  }
+  // A comment that swallows the rest may well compile: reported, it agrees.
+  const int disagreements = Disagreements(fields, refused, [](const Field& field) {
+    return field.reported && (field.command.find("//") != std::string::npos ||
+                              field.command.find("&&") != std::string::npos ||
+                              field.command.find("/*") != std::string::npos);
+  });
   std::cout << fields.size() << " near misses, " << disagreements << " disagreements\n";
   EXPECT_EQ(disagreements, 0);
 }

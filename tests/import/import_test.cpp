@@ -254,30 +254,38 @@ TEST(ImportCode, PagesOfTheCode) {
   }
 }
 
-// A statement that ends in ';' goes on on the next line, also when that
-// begins with '@': both stay code, as one statement.
-TEST(ImportCode, AStatementContinuedOntoAnAtLine) {
-  ImportInput input;
-  input.Lines = {"x := f( ;", "@ 1,1 SAY \"a\" )", "@ 2,1 SAY \"b\""};
-  StringSink layout;
-  ProblemList problems;
-  ImportScreenCode(input, layout, problems);
-  EXPECT_EQ(problems.problems, (std::vector<std::pair<ImportProblem, std::int64_t>>{}));
-  EXPECT_EQ(layout.Text(), "[x := f( ;\r\n[@ 1,1 SAY \"a\" )\r\n\r\n\r\n b\r\n");
-}
-
-// A command goes on over each physical line that ends in ';', not over a
-// line that the joining made end in one: the compiler ends the statement
-// at the empty line, and the '@' line after it is a command of its own.
-TEST(ImportCode, AContinuationEndsWhereAPhysicalLineDoesNotGoOn) {
-  ImportInput input;
-  input.Lines = {"@ 1,1 SAY \"a\";;", "", "@ 3,1 SAY \"b\""};
-  StringSink layout;
-  ProblemList problems;
-  ImportScreenCode(input, layout, problems);
-  EXPECT_EQ(problems.problems, (std::vector<std::pair<ImportProblem, std::int64_t>>{
-                                   {ImportProblem::kFieldEndsInSemicolon, 1}}));
-  EXPECT_EQ(layout.Text(), "[@ 1,1 SAY \"a\";;\r\n[\r\n\r\n\r\n\r\n b\r\n");
+// A statement goes on over each physical line that ends in ';', also onto
+// a line that begins with '@', which then stays code with it; but not over
+// a line that only the joining made end in one: the compiler ends the
+// statement at the empty line, and the '@' line after it is a command of
+// its own.
+TEST(ImportCode, ContinuedStatements) {
+  using Problems = std::vector<std::pair<ImportProblem, std::int64_t>>;
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    Problems problems;
+    const char* layout;
+  } cases[] = {
+      {"onto an @ line",
+       {"x := f( ;", "@ 1,1 SAY \"a\" )", "@ 2,1 SAY \"b\""},
+       {},
+       "[x := f( ;\r\n[@ 1,1 SAY \"a\" )\r\n\r\n\r\n b\r\n"},
+      {"ended by an empty line",
+       {"@ 1,1 SAY \"a\";;", "", "@ 3,1 SAY \"b\""},
+       {{ImportProblem::kFieldEndsInSemicolon, 1}},
+       "[@ 1,1 SAY \"a\";;\r\n[\r\n\r\n\r\n\r\n b\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImportInput input;
+    input.Lines = c.lines;
+    StringSink layout;
+    ProblemList problems;
+    ImportScreenCode(input, layout, problems);
+    EXPECT_EQ(problems.problems, c.problems);
+    EXPECT_EQ(layout.Text(), c.layout);
+  }
 }
 
 // Where blank cells show, the layout neither trims a text's blanks nor
