@@ -76,7 +76,18 @@ constexpr std::string_view kImportMessages[] = {
 };
 static_assert(std::size(kImportMessages) == kImportProblems);
 
+// Indexed by StarterProblem.
+constexpr std::string_view kStarterMessages[] = {
+    "a memo field is not edited by GET, a comment names it : ",
+    "a GET cannot take this field's name, a comment names it : ",
+    "a number's picture would pass column 79 or the line, it gets none : ",
+};
+
 }  // namespace
+
+std::string_view StarterProblemMessage(StarterProblem problem) {
+  return kStarterMessages[static_cast<std::size_t>(problem)];
+}
 
 std::string_view ImportProblemMessage(ImportProblem problem) {
   return kImportMessages[static_cast<std::size_t>(problem)];

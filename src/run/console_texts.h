@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "import/import_problems.h"
+#include "tables/starter_layout.h"
 #include "translate/diagnostics.h"
 
 namespace kaplor {
@@ -62,9 +63,8 @@ inline constexpr std::size_t kConsoleMessageMax = 96;
 // A warning's text before its specifics; each begins with the prefix.
 inline constexpr std::string_view kWarningPrefix = "warning: ";
 std::string_view WarningMessage(WarningCode code);
-// What a starter layout says of a memo field, after "warning: ".
-inline constexpr std::string_view kMemoFieldMessage =
-    "a memo field is not edited by GET, a comment names it : ";
+// What a starter layout says of a field, after "warning: ".
+std::string_view StarterProblemMessage(StarterProblem problem);
 // What an import says of a line, after "warning: ".
 std::string_view ImportProblemMessage(ImportProblem problem);
 

@@ -39,10 +39,17 @@ std::string WithTableExtension(const std::string& written) {
 // name: with its extension.
 RunError ReadTable(RunState& run, const std::string& name, std::string& path, TableHeader& table) {
   path = ResolveDosName(name);
-  const TableRead read = ReadTableFile(path, table);
+  const TableRead read = ReadTableFile(path, table, run.OpenError);
   if (read == TableRead::kRead) return RunError::kNone;
   run.FailedTable = name;
-  return read == TableRead::kNotFound ? RunError::kTableNotFound : RunError::kNotATable;
+  switch (read) {
+    case TableRead::kNotFound:
+      return RunError::kTableNotFound;
+    case TableRead::kNotOpened:
+      return RunError::kTableNotOpened;
+    default:
+      return RunError::kNotATable;
+  }
 }
 
 std::string_view FirstLine(std::string_view text) {

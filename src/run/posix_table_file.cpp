@@ -11,17 +11,24 @@
 
 namespace kaplor {
 
-TableRead ReadTableFile(const std::string& path, TableHeader& table) {
+TableRead ReadTableFile(const std::string& path, TableHeader& table, int& error) {
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    return errno == ENOENT || errno == ENOTDIR ? TableRead::kNotFound : TableRead::kNotATable;
+    error = errno;
+    return errno == ENOENT || errno == ENOTDIR ? TableRead::kNotFound : TableRead::kNotOpened;
   }
   struct stat info;
   std::string head;
-  bool sound = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  const bool stated = ::fstat(fd, &info) == 0;
+  if (stated && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    error = EISDIR;
+    return TableRead::kNotOpened;
+  }
+  bool sound = stated && S_ISREG(info.st_mode);
   if (sound) {
     head.resize(kMaxTableHeader);
     std::size_t filled = 0;

@@ -10,9 +10,12 @@
 
 namespace kaplor {
 
-enum class TableRead { kRead, kNotFound, kNotATable };
+enum class TableRead { kRead, kNotFound, kNotATable, kNotOpened };
 
-TableRead ReadTableFile(const std::string& path, TableHeader& table);
+// Opened without blocking: a pipe or a device is no table, at once; a
+// directory cannot be opened (kNotOpened, error EISDIR), as a layout.
+// error: the system's error number, for kNotOpened.
+TableRead ReadTableFile(const std::string& path, TableHeader& table, int& error);
 
 // The alias of the table at path: its last component up to the first dot,
 // in upper case.

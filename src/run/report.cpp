@@ -106,6 +106,9 @@ void WriteFinalLines(const RunState& run, const Ending& ending, TextSink& sink) 
       sink.Write(ending.Message);
       WriteConsoleLine(sink, run.FailedTable);
       break;
+    case FinalLine::kTableNameAndReason:
+      WriteNameAndReason(sink, ending.Message, run.FailedTable, run.OpenError);
+      break;
   }
 }
 
@@ -209,8 +212,9 @@ void ImportReport::ReportImportProblem(ImportProblem problem, std::int64_t line,
   ReportWarningAt(run_, line, column, ImportProblemMessage(problem), {});
 }
 
-void StarterReport::ReportMemoField(std::size_t field, std::string_view name) {
-  ReportWarningAt(run_, static_cast<std::int64_t>(field) + 1, 1, kMemoFieldMessage, name);
+void StarterReport::ReportField(StarterProblem problem, std::size_t field, std::string_view name) {
+  ReportWarningAt(run_, static_cast<std::int64_t>(field) + 1, 1, StarterProblemMessage(problem),
+                  name);
 }
 
 void CheckReport::LineDone() {

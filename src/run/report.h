@@ -78,7 +78,7 @@ class ImportReport final : public ImportProblemSink {
 class StarterReport final : public StarterLayoutProblems {
  public:
   explicit StarterReport(RunState& run) : run_(run) {}
-  void ReportMemoField(std::size_t field, std::string_view name) override;
+  void ReportField(StarterProblem problem, std::size_t field, std::string_view name) override;
 
  private:
   RunState& run_;

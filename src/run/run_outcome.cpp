@@ -13,7 +13,7 @@ struct EndingRow {
 
 // Exit statuses are not the error codes: a DOS run ended 0 whatever
 // happened, a POSIX caller needs to tell the cases apart.
-constexpr std::array<EndingRow, 15> kEndings = {{
+constexpr std::array<EndingRow, 16> kEndings = {{
     {RunOutcome::Kind::kCompleted, RunError::kNone, {0, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kProblemsReported, RunError::kNone, {6, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kStartupFailed, RunError::kUsage, {1, FinalLine::kUsageText, ""}},
@@ -50,6 +50,9 @@ constexpr std::array<EndingRow, 15> kEndings = {{
     {RunOutcome::Kind::kStartupFailed,
      RunError::kNotATable,
      {2, FinalLine::kTableName, "Not a database file : "}},
+    {RunOutcome::Kind::kStartupFailed,
+     RunError::kTableNotOpened,
+     {2, FinalLine::kTableNameAndReason, "Can't open input : "}},
     {RunOutcome::Kind::kFatal, RunError::kNone, {5, FinalLine::kFatalMessage, ""}},
 }};
 

@@ -34,6 +34,8 @@ enum class [[nodiscard]] RunError : std::int16_t {
   // Exit status 2 like kInputNotFound: a table named beside the layout.
   kTableNotFound = 11,
   kNotATable = 12,
+  // Exit status 2: a table that exists but cannot be read, a directory.
+  kTableNotOpened = 13,
 };
 // clang-format on
 
@@ -92,6 +94,8 @@ enum class FinalLine {
   kSourceDateEpoch,
   // Message, then the table's name.
   kTableName,
+  // Message, the table's name, and the system's reason.
+  kTableNameAndReason,
   // The fatal failure's own message.
   kFatalMessage,
 };

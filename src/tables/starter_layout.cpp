@@ -4,6 +4,7 @@
 #include <string>
 
 #include "text/char_class.h"
+#include "text/short_string.h"
 #include "translate/layout_language.h"
 
 namespace kaplor {
@@ -19,12 +20,24 @@ std::string Embedded(std::string_view command) {
   return Command(EmbedOpenChar) + std::string(command) + Command(EmbedCloseChar);
 }
 constexpr std::int64_t kLastColumn = kScreenColumns - 1;
+// The longest line a layout's reader takes whole.
+constexpr std::size_t kLineLimit = ShortString::kMaxLength;
 
 std::string Label(std::string_view name) {
   std::string label;
   for (const char c : name) label += label.empty() ? UpCase(c) : LowCase(c);
   return label + ':';
 }
+
+// The lines of a starter layout end in LF.
+void WriteLfLine(TextSink& out, std::string_view text) {
+  out.Write(text);
+  out.Write('\n');
+}
+
+// Whether a GET can take the field's name: NIL is no variable, and
+// FIELD->NIL does not compile either.
+bool GetTakes(std::string_view name) { return !SameIgnoringCase(name, "NIL"); }
 
 // The picture a GET of field needs, with its marker; empty for none.
 // column: where the field's name, and so its value, begins.
@@ -58,22 +71,21 @@ void WriteStarterLayout(const TableHeader& table, std::string_view table_name, T
     longest = std::max(longest, Label(field.Name).size());
   }
   const std::size_t marker = kLabelColumn + longest + 1;
-  out.Write(Command(CommentChar));
-  out.Write(" Table ");
-  out.WriteLine(table_name);
+  WriteLfLine(out, std::string(1, Command(CommentChar)) + " Table " + std::string(table_name));
   for (std::size_t i = 0; i < table.Fields.size(); ++i) {
     const TableField& field = table.Fields[i];
     if (i > 0 && i % kFieldsPerPage == 0) {
-      out.WriteLine(Embedded("READ"));
-      out.WriteLine(std::string(1, kFormFeed));
-      out.WriteLine(Embedded("CLEAR"));
+      WriteLfLine(out, Embedded("READ"));
+      WriteLfLine(out, std::string(1, kFormFeed));
+      WriteLfLine(out, Embedded("CLEAR"));
     }
-    if (field.Type == 'M') {
-      out.Write(Command(CommentChar));
-      out.Write(' ');
-      out.Write(field.Name);
-      out.WriteLine(": a memo field, no GET edits it");
-      problems.ReportMemoField(i, field.Name);
+    const bool memo = field.Type == 'M';
+    if (memo || !GetTakes(field.Name)) {
+      WriteLfLine(out,
+                  std::string(1, Command(CommentChar)) + " " + field.Name +
+                      (memo ? ": a memo field, no GET edits it" : ": a GET cannot take this name"));
+      problems.ReportField(memo ? StarterProblem::kMemoField : StarterProblem::kNameNoGetTakes, i,
+                           field.Name);
       continue;
     }
     std::string line(kLabelColumn, ' ');
@@ -81,9 +93,21 @@ void WriteStarterLayout(const TableHeader& table, std::string_view table_name, T
     line.resize(marker, ' ');
     line += Command(GetChar);
     line += field.Name;
-    line += PictureFor(field, static_cast<std::int64_t>(marker) + 1);
-    out.WriteLine(line);
+    const std::int64_t column = static_cast<std::int64_t>(marker) + 1;
+    const std::string picture = PictureFor(field, column);
+    // A number takes no @S: a picture that would pass the screen's edge,
+    // or the line's limit, is left out.
+    const bool numeric = field.Type == 'N' || field.Type == 'F';
+    const std::int64_t last = column + static_cast<std::int64_t>(picture.size()) - 4;
+    if (numeric && (last > kLastColumn || line.size() + picture.size() > kLineLimit)) {
+      problems.ReportField(StarterProblem::kPictureTooWide, i, field.Name);
+    } else {
+      line += picture;
+    }
+    WriteLfLine(out, line);
   }
+  // Every page waits for its input, the last too.
+  if (!table.Fields.empty()) WriteLfLine(out, Embedded("READ"));
 }
 
 }  // namespace kaplor

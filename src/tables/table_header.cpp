@@ -16,7 +16,9 @@ unsigned Byte(std::string_view bytes, std::size_t at) {
 
 std::optional<TableField> ReadDescriptor(std::string_view descriptor) {
   TableField field;
-  const std::string_view name = descriptor.substr(0, 11);
+  // The runtime reads 10 bytes of the 11 a name has room for: the 11th is
+  // its end, NUL or not.
+  const std::string_view name = descriptor.substr(0, 10);
   field.Name = std::string(name.substr(0, std::min(name.find('\0'), name.size())));
   field.Type = descriptor[11];
   const unsigned length = Byte(descriptor, 16);

@@ -4,7 +4,8 @@
 // A table begins with 0x03 (or 0x83, with a memo file); its 16-bit header
 // length at offset 8 covers 32 bytes of its own, a 32-byte descriptor for
 // each field and the 0x0D that ends them. A descriptor holds the name (up
-// to 11 bytes before the first NUL), the type (C N F D L M) at offset 11,
+// to 10 bytes before the first NUL, as the runtime reads it: the 11th is
+// the name's end), the type (C N F D L M) at offset 11,
 // the length at 16 and the decimals at 17; a C field's length is the
 // length byte plus 256 times the decimals byte.
 #ifndef KAPLOR_TABLES_TABLE_HEADER_H

@@ -47,7 +47,9 @@ void CheckTemplate(TranslationState& state, const FieldPlace& place, const Known
   const std::string_view pattern = TemplateOf(state.Picture);
   if (pattern.empty() || !known.Width) return;
   const std::int64_t columns = ColumnsOf(pattern, state.Columns);
-  if (place.IsGet && known.Type == 'C' && columns < known.Length) {
+  // A GET's input is cut to its template: of text, and of a number too.
+  const bool input = known.Type == 'C' || known.Type == 'N' || known.Type == 'F';
+  if (place.IsGet && input && columns < known.Length) {
     state.Diagnostics->ReportWarning(WarningCode::kTemplateNarrower, place.MarkerColumn,
                                      state.VarName);
   } else if (columns > *known.Width) {

@@ -2,6 +2,7 @@
 // checks, --from-dbf for a starter layout. The tables come from the
 // runtime's own driver (tests/run/tables/make_tables.prg).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -42,12 +43,18 @@ TEST(Tables, ACheckKnowsTheFieldsOfTheTables) {
       {"<City!\"XXXXXXXXXXXXXXXXXXXXXXXXX\"",
        "screen.scn:1:1: warning: template wider than the field : City\n"},
       {"<every->ntotal!\"99999.9\"",
+       "screen.scn:1:1: warning: template narrower than the field, input is cut : every->ntotal\n"
+       "screen.scn:1:1: warning: template decimals differ from the field's : every->ntotal\n"},
+      {"<every->ntotal!\"9999.999\"",
        "screen.scn:1:1: warning: template decimals differ from the field's : every->ntotal\n"},
       {"<CUSTOMER->NAME!\"@! XXXXXXXXXX\"",
        "screen.scn:1:1: warning: template narrower than the field, input is cut : "
        "CUSTOMER->NAME\n"},
       {"<field->custno!\"9999999\"",
        "screen.scn:1:1: warning: template wider than the field : field->custno\n"},
+      // A number's input is cut too; a SAY only shows.
+      {"<custno!\"9999\" >custno!\"999\"",
+       "screen.scn:1:1: warning: template narrower than the field, input is cut : custno\n"},
       // Templates that fit, a memo, and names that are no field of a table.
       {"<name!\"@S10\" <custno!\"99999\" <every->ntotal!\"99999.99\" <mnotes <other->name!\"X\"",
        ""},
@@ -85,9 +92,12 @@ TEST(Tables, ATableThatCannotBeReadEndsTheRunBeforeAnythingIsWritten) {
   } cases[] = {
       {{"--dbf=missing", "screen"}, "File not found : missing.dbf\n"},
       {{"--dbf=text.DBF", "screen"}, "Not a database file : text.DBF\n"},
-      {{"--dbf=folder", "screen"}, "Not a database file : folder.dbf\n"},
+      // A directory as a layout is; a pipe without a writer at once.
+      {{"--dbf=folder", "screen"}, "Can't open input : folder.dbf (Is a directory)\n"},
+      {{"--dbf=pipe", "screen"}, "Not a database file : pipe.dbf\n"},
       {{"--from-dbf=Missing"}, "File not found : Missing.DBF\n"},
       {{"--from-dbf=text.dbf"}, "Not a database file : text.dbf\n"},
+      {{"--from-dbf=pipe"}, "Not a database file : pipe.dbf\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -95,6 +105,7 @@ TEST(Tables, ATableThatCannotBeReadEndsTheRunBeforeAnythingIsWritten) {
     dir.WriteFile("screen.scn", "Name: <name\r\n");
     dir.WriteFile("text.dbf", "not a table\r\n");
     fs::create_directories(dir / "folder.dbf");
+    ASSERT_EQ(::mkfifo((dir / "pipe.dbf").c_str(), 0600), 0);
     const auto result = RunKaplor(dir.Path(), c.arguments);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.errors, c.errors);

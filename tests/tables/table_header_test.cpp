@@ -1,7 +1,9 @@
 #include "tables/table_header.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,13 +42,14 @@ TEST(TableHeader, ReadsTablesTheRuntimeWrote) {
       // runtime cuts names to 10 bytes.
       {"wide.dbf", "REMARK C300; LONGEST_NA C5; "},
   };
+  int error = 0;
   for (const Case& c : cases) {
     TableHeader table;
-    ASSERT_EQ(ReadTableFile((kTables / c.file).string(), table), TableRead::kRead) << c.file;
+    ASSERT_EQ(ReadTableFile((kTables / c.file).string(), table, error), TableRead::kRead) << c.file;
     EXPECT_EQ(Describe(table), c.fields) << c.file;
   }
   TableHeader many;
-  ASSERT_EQ(ReadTableFile((kTables / "many.dbf").string(), many), TableRead::kRead);
+  ASSERT_EQ(ReadTableFile((kTables / "many.dbf").string(), many, error), TableRead::kRead);
   ASSERT_EQ(many.Fields.size(), 128u);
   EXPECT_EQ(many.Fields[127].Name, "F128");
   EXPECT_EQ(many.Fields[127].Length, 1 + 128 % 7);
@@ -54,7 +57,8 @@ TEST(TableHeader, ReadsTablesTheRuntimeWrote) {
 
 TEST(TableHeader, WidthsOnTheScreen) {
   TableHeader table;
-  ASSERT_EQ(ReadTableFile((kTables / "every.dbf").string(), table), TableRead::kRead);
+  int error = 0;
+  ASSERT_EQ(ReadTableFile((kTables / "every.dbf").string(), table, error), TableRead::kRead);
   std::vector<std::optional<std::int64_t>> widths;
   for (const TableField& field : table.Fields) widths.push_back(field.Width());
   EXPECT_EQ(widths, (std::vector<std::optional<std::int64_t>>{10, 8, 6, 8, 1, std::nullopt}));
@@ -113,22 +117,31 @@ TEST(TableHeader, HostileHeadersAreNoTable) {
     EXPECT_FALSE(ReadTableHeader(c.bytes, c.size)) << c.name;
   }
   // A C field of 256 and more: the decimals byte is its high byte; an N
-  // field keeps its decimals; a name of 11 bytes needs no NUL.
+  // field keeps its decimals; a name of 11 bytes without a NUL is read
+  // as the runtime reads it: 10 bytes.
   const std::string wide = Header({Descriptor("TEXT", 'C', 4, 2), Descriptor("N", 'N', 9, 3),
                                    Descriptor("ELEVEN_CHAR", 'L', 1)});
   const auto read = ReadTableHeader(wide, wide.size());
   ASSERT_TRUE(read);
-  EXPECT_EQ(Describe(*read), "TEXT C516; N N9,3; ELEVEN_CHAR L1; ");
+  EXPECT_EQ(Describe(*read), "TEXT C516; N N9,3; ELEVEN_CHA L1; ");
 }
 
+// A text, a pipe and a device are no table, found at once (the pipe has
+// no writer, and reading one would wait for it); a directory cannot be
+// opened, as a layout cannot.
 TEST(TableHeader, FilesThatAreNoTable) {
   testkit::TempDir dir;
   dir.WriteFile("text.dbf", "* a layout, not a table\r\n");
   fs::create_directories(dir / "folder.dbf");
+  ASSERT_EQ(::mkfifo((dir / "pipe.dbf").c_str(), 0600), 0);
   TableHeader table;
-  EXPECT_EQ(ReadTableFile((dir / "text.dbf").string(), table), TableRead::kNotATable);
-  EXPECT_EQ(ReadTableFile((dir / "folder.dbf").string(), table), TableRead::kNotATable);
-  EXPECT_EQ(ReadTableFile((dir / "missing.dbf").string(), table), TableRead::kNotFound);
+  int error = 0;
+  EXPECT_EQ(ReadTableFile((dir / "text.dbf").string(), table, error), TableRead::kNotATable);
+  EXPECT_EQ(ReadTableFile((dir / "pipe.dbf").string(), table, error), TableRead::kNotATable);
+  EXPECT_EQ(ReadTableFile("/dev/null", table, error), TableRead::kNotATable);
+  EXPECT_EQ(ReadTableFile((dir / "folder.dbf").string(), table, error), TableRead::kNotOpened);
+  EXPECT_EQ(error, EISDIR);
+  EXPECT_EQ(ReadTableFile((dir / "missing.dbf").string(), table, error), TableRead::kNotFound);
 }
 
 }  // namespace
