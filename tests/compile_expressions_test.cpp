@@ -57,20 +57,32 @@ Field Translate(const std::string& layout) {
   return {layout, code, reports.reported};
 }
 
-// Which of the commands the compiler refuses: all in one file, each
+// Each name as a SAY field and as a GET field, translated.
+template <typename Names>
+std::vector<Field> SaysAndGets(const Names& names) {
+  std::vector<Field> fields;
+  for (const std::string& name : names) {
+    fields.push_back(Translate(">" + name));
+    fields.push_back(Translate("<" + name));
+  }
+  return fields;
+}
+
+// Which of the fields' commands the compiler refuses: all in one file, each
 // followed by another command line, the errors told apart by their line.
 std::vector<bool> Refused(const std::string& harbour, testkit::TempDir& dir,
-                          const std::vector<std::string>& commands) {
+                          const std::vector<Field>& fields) {
   std::string source;
-  for (const std::string& command : commands) source += command + "\r\n? 1\r\n";
+  for (const Field& field : fields) source += field.command + "\r\n? 1\r\n";
+  const std::size_t count = fields.size();
   dir.WriteFile("fields.prg", source);
   const auto result = testkit::RunCommand(dir.Path(), {harbour, "-s", "-q", "-w0", "fields.prg"});
-  std::vector<bool> refused(commands.size(), false);
+  std::vector<bool> refused(count, false);
   const std::string messages = result.console + result.errors;
   for (std::size_t at = messages.find("fields.prg("); at != std::string::npos;
        at = messages.find("fields.prg(", at + 1)) {
     const std::size_t line = std::strtoul(messages.c_str() + at + 11, nullptr, 10);
-    if (line >= 1 && (line + 1) / 2 <= commands.size()) refused[(line + 1) / 2 - 1] = true;
+    if (line >= 1 && (line + 1) / 2 <= count) refused[(line + 1) / 2 - 1] = true;
   }
   return refused;
 }
@@ -100,15 +112,9 @@ TEST(CompilerAgreement, CheckReportsAFieldExactlyWhenTheCompilerRefusesIt) {
   while (names.size() < 10000) {
     names.insert(testkit::JoinTokens(testkit::GenerateExpression(random, names.size() % 3 == 0)));
   }
-  std::vector<Field> fields;
-  for (const std::string& name : names) {
-    fields.push_back(Translate(">" + name));
-    fields.push_back(Translate("<" + name));
-  }
-  std::vector<std::string> commands;
-  for (const Field& field : fields) commands.push_back(field.command);
+  const std::vector<Field> fields = SaysAndGets(names);
   testkit::TempDir dir;
-  const std::vector<bool> refused = Refused(*harbour, dir, commands);
+  const std::vector<bool> refused = Refused(*harbour, dir, fields);
 
   int refused_count = 0;
   for (const bool r : refused) refused_count += r ? 1 : 0;
@@ -203,17 +209,15 @@ TEST(CompilerAgreement, NearMissesOfTheCompilersOwnForms) {
                            "[]"}) {
     cores.emplace_back(core);
   }
-  std::vector<Field> fields;
+  std::vector<std::string> names;
   for (const std::string& core : cores) {
     for (const std::string& name : {core, "f(" + core + ")", core + "+1", "{" + core + "}"}) {
-      fields.push_back(Translate(">" + name));
-      fields.push_back(Translate("<" + name));
+      names.push_back(name);
     }
   }
-  std::vector<std::string> commands;
-  for (const Field& field : fields) commands.push_back(field.command);
+  const std::vector<Field> fields = SaysAndGets(names);
   testkit::TempDir dir;
-  const std::vector<bool> refused = Refused(*harbour, dir, commands);
+  const std::vector<bool> refused = Refused(*harbour, dir, fields);
   // A comment that swallows the rest may well compile: reported, it agrees.
   const int disagreements = Disagreements(fields, refused, [](const Field& field) {
     return field.reported && (field.command.find("//") != std::string::npos ||
