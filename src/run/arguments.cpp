@@ -16,6 +16,50 @@ namespace {
 
 bool IsLongOption(std::string_view argument) { return argument.substr(0, 2) == "--"; }
 
+// The long options as --help shows them, and the names they are matched by.
+struct KnownOption {
+  std::string_view Name;
+  std::string_view Shown;
+};
+constexpr KnownOption kKnownOptions[] = {
+    {"--check", "--check"},     {"--utf8", "--utf8"},       {"--import", "--import"},
+    {"--preview", "--preview"}, {"--dbf", "--dbf=FILE"},    {"--from-dbf", "--from-dbf=FILE"},
+    {"--help", "--help"},       {"--version", "--version"},
+};
+
+// Whether a and b are at most one edit apart, in any case: a letter left
+// out, added or changed, or two neighbours swapped.
+bool OneEditApart(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  std::size_t i = 0;
+  while (i < a.size() && UpCase(a[i]) == UpCase(b[i])) ++i;
+  if (i == a.size()) return true;
+  if (a.size() < b.size()) return SameIgnoringCase(a.substr(i), b.substr(i + 1));
+  if (SameIgnoringCase(a.substr(i + 1), b.substr(i + 1))) return true;
+  return i + 1 < a.size() && UpCase(a[i]) == UpCase(b[i + 1]) && UpCase(a[i + 1]) == UpCase(b[i]) &&
+         SameIgnoringCase(a.substr(i + 2), b.substr(i + 2));
+}
+
+// Why an unknown long option is refused: with the one known option it is
+// a typing error of, where there is exactly one.
+std::string UnknownLongOption(std::string_view argument) {
+  std::string reason = std::string(kUnknownOption) + std::string(argument);
+  const std::string_view name = argument.substr(0, argument.find('='));
+  const KnownOption* meant = nullptr;
+  for (const KnownOption& option : kKnownOptions) {
+    if (!OneEditApart(name, option.Name)) continue;
+    if (meant != nullptr) return reason;
+    meant = &option;
+  }
+  if (meant != nullptr) {
+    reason += kDidYouMeanStart;
+    reason += meant->Shown;
+    reason += kDidYouMeanEnd;
+  }
+  return reason;
+}
+
 // The value of an option "--name=VALUE", name in any case; nothing for
 // another option or an empty value.
 std::optional<std::string_view> OptionValue(std::string_view argument, std::string_view name) {
@@ -56,6 +100,12 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
     const std::string& argument = arguments[i];
     std::optional<ModeOption> chooses;
     if (!IsLongOption(argument)) {
+      // Any other argument that begins with '-' is an option too, taken
+      // here so that the command tail's limit never loses one.
+      if (argument.starts_with("-") && error == RunError::kNone) {
+        run.UsageReason = std::string(kUnknownOption) + argument;
+        error = RunError::kUsage;
+      }
       rest.push_back(argument);
     } else if (SameIgnoringCase(argument, "--check")) {
       chooses = ModeOption::kCheck;
@@ -71,7 +121,7 @@ RunError TakeLongOptions(RunState& run, const std::vector<std::string>& argument
       run.StarterTable = std::string(*table);
       chooses = ModeOption::kFromTable;
     } else if (error == RunError::kNone) {
-      run.UsageReason = std::string(kUnknownOption) + argument;
+      run.UsageReason = UnknownLongOption(argument);
       error = RunError::kUsage;
     }
     if (!chooses || error != RunError::kNone) continue;
@@ -121,19 +171,13 @@ RunError ParseArguments(RunState& run) {
       error = RunError::kUsage;
     } else if (first == '<' || first == '>') {
       // A redirection the shell did not take: not a name.
-    } else if (names == 0 && run.Traits().Input == ModeInput::kTable) {
+    } else if (names < 2) {
       // A starter layout's one name is the layout's.
-      run.OutFileName = CutFileName(copy);
-      run.OutWritten = CutFileName(list.Items[i]);
-      names = 2;
-    } else if (names == 0) {
-      run.InFileName = CutFileName(copy);
-      run.InWritten = CutFileName(list.Items[i]);
-      names = 1;
-    } else if (names == 1) {
-      run.OutFileName = CutFileName(copy);
-      run.OutWritten = CutFileName(list.Items[i]);
-      names = 2;
+      const bool output = names == 1 || run.Traits().Input == ModeInput::kTable;
+      (output ? run.OutNameCut : run.InNameCut) = IsCutByLimit(list.Items[i]);
+      (output ? run.OutFileName : run.InFileName) = CutFileName(copy);
+      (output ? run.OutWritten : run.InWritten) = CutFileName(list.Items[i]);
+      names = output ? 2 : 1;
     } else {
       run.UsageReason = std::string(kTooManyNames) + std::string(copy.View());
       error = RunError::kUsage;

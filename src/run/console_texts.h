@@ -35,10 +35,10 @@ inline constexpr std::array<std::string_view, 17> kUsageText = {
 // After the usage text's first line, --help lists the long options.
 inline constexpr std::array<std::string_view, 8> kLongOptionHelp = {
     "",
-    "  --check   report every problem of the layout as FILE:LINE:COL, write nothing",
-    "  --utf8    the layout is UTF-8: columns count characters, not bytes",
-    "  --import  turn screen code (PRG, FMT with /F) back into a new layout",
-    "  --preview show the screen the layout draws, page by page, write nothing",
+    "  --check          report every problem of the layout as FILE:LINE:COL, write nothing",
+    "  --utf8           the layout is UTF-8: columns count characters, not bytes",
+    "  --import         turn screen code (PRG, FMT with /F) back into a new layout",
+    "  --preview        show the screen the layout draws, page by page, write nothing",
     "  --dbf=FILE       a table whose fields the layout shows: widths, checks",
     "  --from-dbf=FILE  write a starter layout for the table's fields",
     "See kaplor(1) for the layout language and exit statuses.",
@@ -50,6 +50,11 @@ inline constexpr std::string_view kTooManyNames = "Too many names : ";
 inline constexpr std::string_view kNotAFileName = "Not a file name : ";
 inline constexpr std::string_view kNoInputName = "No input name";
 inline constexpr std::string_view kOptionsDoNotCombine = "Options do not combine : ";
+// After an unknown long option one edit away from a known one.
+inline constexpr std::string_view kDidYouMeanStart = " (did you mean ";
+inline constexpr std::string_view kDidYouMeanEnd = "?)";
+// Said on the standard error before the run goes on.
+inline constexpr std::string_view kNameCut = "Name cut to 79 characters : ";
 
 inline constexpr std::string_view kProgressStart = "KAPLOR: ";
 inline constexpr std::string_view kProgressArrow = " ==> ";

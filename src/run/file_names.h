@@ -14,6 +14,7 @@ namespace kaplor {
 // Each name argument, and each completed name before opening, is cut so.
 inline constexpr int kFileNameLength = 79;
 inline ShortString CutFileName(const ShortString& name) { return LeftPart(name, kFileNameLength); }
+inline bool IsCutByLimit(const ShortString& name) { return name.Size() > kFileNameLength; }
 
 // name without its drive prefix, a letter and ':', if it has one. Opening
 // a file and splitting a name use this rule; the header's bare name drops

@@ -6,6 +6,7 @@
 #include "run/file_names.h"
 #include "run/posix_names.h"
 #include "run/posix_table_file.h"
+#include "run/report.h"
 #include "text/char_class.h"
 #include "translate/header.h"
 
@@ -59,6 +60,10 @@ std::string_view FirstLine(std::string_view text) {
 }  // namespace
 
 RunError OpenInput(RunState& run) {
+  // Said once, as finally cut: as written, or once completed.
+  if (run.InNameCut || IsCutByLimit(run.InWritten)) {
+    ShowNameCut(run, CutFileName(run.InWritten).View());
+  }
   run.InFileName = CutFileName(run.InFileName);
   run.InWritten = CutFileName(run.InWritten);
   run.InPath = ResolveDosName(SpellFileName(run.InWritten, {}, run.InDefaultExtension).View());
@@ -72,6 +77,9 @@ RunError OpenInput(RunState& run) {
 }
 
 RunError OpenOutput(RunState& run) {
+  if (run.OutNameCut || IsCutByLimit(run.OutWritten)) {
+    ShowNameCut(run, CutFileName(run.OutWritten).View());
+  }
   run.OutFileName = CutFileName(run.OutFileName);
   run.OutWritten = CutFileName(run.OutWritten);
   // An existing file is found whatever its case; a new one gets the

@@ -47,6 +47,12 @@ void ShowProgress(RunState& run) {
   WriteConsoleLine(console, run.OutFileName.View());
 }
 
+void ShowNameCut(RunState& run, std::string_view cut) {
+  TextSink& errors = run.ErrorConsole();
+  errors.Write(kNameCut);
+  WriteConsoleLine(errors, cut);
+}
+
 RunOutcome ConsoleFailure(const RunState& run) {
   const bool output = run.Console().Failed();
   std::string message = output ? "Can't write standard output : " : "Can't write standard error : ";
@@ -81,8 +87,10 @@ void WriteFinalLines(const RunState& run, const Ending& ending, TextSink& sink) 
     case FinalLine::kFatalMessage:
       break;
     case FinalLine::kUsageText:
+      // With the long options, so that the right spelling is on the
+      // screen.
       if (!run.UsageReason.empty()) WriteConsoleLine(sink, run.UsageReason);
-      ShowUsage(sink);
+      ShowHelp(sink);
       break;
     case FinalLine::kInputName:
       sink.Write(ending.Message);

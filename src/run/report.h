@@ -18,6 +18,9 @@ void ShowUsage(TextSink& sink);
 void ShowHelp(TextSink& sink);
 void ShowVersion(TextSink& sink);
 void ShowProgress(RunState& run);
+// A name cut to the 79 characters of a name, as cut: said on the standard
+// error before the run goes on.
+void ShowNameCut(RunState& run, std::string_view cut);
 // The standard output or the standard error could not be written: the
 // fatal outcome that says so.
 RunOutcome ConsoleFailure(const RunState& run);

@@ -81,6 +81,9 @@ struct RunState {
   // stand in upper case; SpellFileName gives them their case.
   ShortString InWritten;
   ShortString OutWritten;
+  // The names as written passed the limit of a name, and were cut.
+  bool InNameCut = false;
+  bool OutNameCut = false;
   bool InDefaultExtension = false;
   bool OutDefaultExtension = false;
   // No output base was named: it is the input's, spelled as on disk.

@@ -163,12 +163,17 @@ TEST(OpenInput, CutsTheCompletedNameTo79) {
   // A leading '/' would make an option: the drive prefix keeps it a name.
   const std::string directory = "c:" + dir.Path().string() + "/";
   platform.Arguments = {directory + std::string(77 - directory.size(), 'n')};
+  StringSink errors;
+  platform.ErrorConsole = &errors;
   RunState run(platform);
   ASSERT_EQ(ParseArguments(run), RunError::kNone);
   ASSERT_EQ(run.InFileName.Size(), 81);
   EXPECT_EQ(OpenInput(run), RunError::kInputNotFound);
   EXPECT_EQ(run.InFileName.Size(), 79);
   EXPECT_EQ(run.InFileName.View().substr(77), ".S");
+  // And says so.
+  EXPECT_EQ(errors.Text(),
+            "Name cut to 79 characters : " + std::string(run.InWritten.View()) + "\n");
 }
 
 }  // namespace

@@ -43,6 +43,20 @@ std::string UsageText() {
          "                pict may be a predefined symbol\n";
 }
 
+// --help's text: the usage text and the long options, their words in one
+// column; also what follows the reason of a usage error.
+std::string HelpText() {
+  return UsageText() +
+         "\n"
+         "  --check          report every problem of the layout as FILE:LINE:COL, write nothing\n"
+         "  --utf8           the layout is UTF-8: columns count characters, not bytes\n"
+         "  --import         turn screen code (PRG, FMT with /F) back into a new layout\n"
+         "  --preview        show the screen the layout draws, page by page, write nothing\n"
+         "  --dbf=FILE       a table whose fields the layout shows: widths, checks\n"
+         "  --from-dbf=FILE  write a starter layout for the table's fields\n"
+         "See kaplor(1) for the layout language and exit statuses.\n";
+}
+
 // The output without its header line, where there is one.
 std::string Body(const std::string& output) {
   const std::size_t end = output.find("\r\n");
@@ -211,7 +225,14 @@ TEST(EndToEnd, AUsageErrorSaysWhyAndOpensNoFile) {
       {{"screen", "/x"}, "Unknown option : /X"},
       {{"screen", "/fq"}, "Unknown option : /Q"},
       {{"screen", "/F5"}, "Unknown option : /5"},
-      {{"screen", "--chek"}, "Unknown option : --chek"},
+      // One edit from exactly one long option: that one is meant.
+      {{"screen", "--chek"}, "Unknown option : --chek (did you mean --check?)"},
+      {{"--improt", "screen"}, "Unknown option : --improt (did you mean --import?)"},
+      {{"--UTF-8", "screen"}, "Unknown option : --UTF-8 (did you mean --utf8?)"},
+      {{"--dfb=orders", "screen"}, "Unknown option : --dfb=orders (did you mean --dbf=FILE?)"},
+      {{"--dbf", "screen"}, "Unknown option : --dbf (did you mean --dbf=FILE?)"},
+      {{"--from-db=t"}, "Unknown option : --from-db=t (did you mean --from-dbf=FILE?)"},
+      {{"--checking", "screen"}, "Unknown option : --checking"},
       {{"--Bogus", "screen", "/x"}, "Unknown option : --Bogus"},
       {{"--", "screen"}, "Unknown option : --"},
       // An argument that begins with '-' is an option, never a name.
@@ -239,9 +260,28 @@ TEST(EndToEnd, AUsageErrorSaysWhyAndOpensNoFile) {
     const auto result = RunKaplor(dir.Path(), c.arguments);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.console, "");
-    EXPECT_EQ(result.errors, std::string(c.reason) + "\n" + UsageText());
+    EXPECT_EQ(result.errors, std::string(c.reason) + "\n" + HelpText());
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"SCREEN.SCN"});
   }
+}
+
+// A name past 79 characters is cut, and the run says so before it goes
+// on; an option after a name the command tail's limit would cut is still
+// an option.
+TEST(EndToEnd, NamesCutAndOptionsKept) {
+  TempDir dir;
+  const std::string name(96, 'a');
+  auto result = RunKaplor(dir.Path(), {name});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.errors, "Name cut to 79 characters : " + std::string(79, 'a') +
+                               "\nFile not found : " + std::string(79, 'A') + "\n");
+  // The completed name passes the limit: its extension is cut.
+  result = RunKaplor(dir.Path(), {std::string(77, 'b')});
+  EXPECT_EQ(result.errors, "Name cut to 79 characters : " + std::string(77, 'b') +
+                               ".S\nFile not found : " + std::string(77, 'B') + ".S\n");
+  result = RunKaplor(dir.Path(), {std::string(130, 'c'), "-x"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors.substr(0, result.errors.find('\n')), "Unknown option : -x");
 }
 
 TEST(EndToEnd, NoArgumentAtAllAsksForTheUsageText) {
@@ -467,16 +507,7 @@ TEST(EndToEnd, HelpAndVersion) {
   TempDir dir;
   auto result = RunKaplor(dir.Path(), {"--help"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.console,
-            UsageText() +
-                "\n"
-                "  --check   report every problem of the layout as FILE:LINE:COL, write nothing\n"
-                "  --utf8    the layout is UTF-8: columns count characters, not bytes\n"
-                "  --import  turn screen code (PRG, FMT with /F) back into a new layout\n"
-                "  --preview show the screen the layout draws, page by page, write nothing\n"
-                "  --dbf=FILE       a table whose fields the layout shows: widths, checks\n"
-                "  --from-dbf=FILE  write a starter layout for the table's fields\n"
-                "See kaplor(1) for the layout language and exit statuses.\n");
+  EXPECT_EQ(result.console, HelpText());
   EXPECT_EQ(result.errors, "");
   result = RunKaplor(dir.Path(), {"--version"});
   EXPECT_EQ(result.status, 0);
