@@ -154,7 +154,8 @@ TEST(EndToEnd, ADiagnosticBeepsOnlyOnATerminal) {
   TempDir dir;
   dir.WriteFile("screen.scn", "x > y\r\n");
   const PseudoTerminal terminal;
-  ASSERT_TRUE(terminal.Opened());
+  // A minimal container or chroot may have no pseudo-terminals.
+  if (!terminal.Opened()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
   testkit::RunSettings settings;
   settings.stderr_path = terminal.NearEnd();
   const auto result = RunKaplor(dir.Path(), {"screen"}, settings);
@@ -194,7 +195,7 @@ TEST(EndToEnd, APreviewOnATerminalMarksTheFields) {
   TempDir dir;
   dir.WriteFile("screen.scn", "é <x!\"9-9\" >y\r\n");
   const PseudoTerminal terminal;
-  ASSERT_TRUE(terminal.Opened());
+  if (!terminal.Opened()) GTEST_SKIP() << "no pseudo-terminal can be opened here";
   testkit::RunSettings settings;
   settings.stdout_path = terminal.NearEnd();
   EXPECT_EQ(RunKaplor(dir.Path(), {"--preview", "--utf8", "screen"}, settings).status, 0);
