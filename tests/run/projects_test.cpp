@@ -52,6 +52,31 @@ TEST(Projects, TheMakefileRuleRunsOnlyWhenALayoutChanged) {
   EXPECT_NE(second.console.find("Nothing to be done"), std::string::npos) << second.console;
 }
 
+// The README's Makefile for reproducible output works in a folder that is
+// no git checkout too: there the header has the time of the run.
+TEST(Projects, TheReproducibleMakefileWorksOutsideAGitCheckout) {
+  const auto make = testkit::FindOnPath("make");
+  if (!make) GTEST_SKIP() << "make not found on PATH";
+  TempDir dir;
+  dir.WriteFile("stock.scn", "Stock: <nstock!\"999\"\r\n");
+  dir.WriteFile("Makefile",
+                "SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)\n"
+                "ifneq ($(SOURCE_DATE_EPOCH),)\n"
+                "export SOURCE_DATE_EPOCH\n"
+                "endif\n"
+                "\n"
+                "all: stock.prg\n"
+                "\n"
+                "%.prg: %.scn\n"
+                "\tkaplor $< $@\n");
+  testkit::RunSettings settings = WithKaplorOnPath();
+  // No checkout above the folder is looked for.
+  settings.environment.push_back("GIT_CEILING_DIRECTORIES=" + dir.Path().parent_path().string());
+  const auto built = testkit::RunCommand(dir.Path(), {*make}, settings);
+  EXPECT_EQ(built.status, 0) << built.console << built.errors;
+  EXPECT_TRUE(dir.Exists("stock.prg"));
+}
+
 TEST(Projects, AProgramRunsTheGeneratedFilesByTheirLowerCaseNames) {
   std::string why;
   const auto hbmk2 = testkit::FindHbmk2(why);
