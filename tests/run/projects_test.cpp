@@ -157,6 +157,22 @@ TEST(Projects, VimLandsOnTheReportedCharacterAfterATabAndAnAccent) {
       WithKaplorOnPath());
   ASSERT_TRUE(dir.Exists("landed")) << result.console << result.errors;
   EXPECT_EQ(dir.ReadFile("landed"), "2:<date()\n");
+
+  // A report saved to a file, read with the plugin's format: the README's
+  // recipe after "vim -q".
+  dir.WriteFile("tabs.scn", "Name: <cname\r\n\tTotal: <date()\r\n");
+  const auto report = testkit::RunKaplor(dir.Path(), {"--check", "tabs.scn"});
+  ASSERT_EQ(report.status, 6);
+  dir.WriteFile("errs.txt", report.console);
+  const auto saved = testkit::RunCommand(
+      dir.Path(),
+      {*vim, "-es", "-N", "-u", "NONE", "-i", "NONE", "-c",
+       "set rtp^=" KAPLOR_SOURCE_DIR "/contrib/vim", "-c", "compiler kaplor", "-c",
+       "cfile errs.txt", "-c",
+       "call writefile([line('.') . ':' . getline('.')[col('.') - 1:]], 'saved')", "-c", "qa!"},
+      WithKaplorOnPath());
+  ASSERT_TRUE(dir.Exists("saved")) << saved.console << saved.errors;
+  EXPECT_EQ(dir.ReadFile("saved"), "2:<date()\n");
 }
 
 }  // namespace
