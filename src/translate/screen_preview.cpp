@@ -7,8 +7,9 @@
 namespace kaplor {
 namespace {
 
-// The template's symbols: a cell under one shows the value.
-constexpr std::string_view kTemplateSymbols = "ANX9#LY!$*";
+// The template's symbols: a cell under one shows the value. The runtime
+// takes A N X L Y in lower case too: "!xxxxx" shows "Abcdef".
+constexpr std::string_view kTemplateSymbols = "ANX9#LY!$*anxly";
 
 // SGR sequences around a run of field cells.
 constexpr std::string_view kReverse = "\x1b[7m";

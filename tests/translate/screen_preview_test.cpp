@@ -48,6 +48,7 @@ TEST(ScreenPreview, PaintsTheCellsTheCodeDraws) {
       {"a GET's marker cell stays blank, its name's width without a picture", "Name: <cname x",
        "Name:  _____ x\n"},
       {"a date template keeps its slashes", "<d!\"99/99/99\"", " __/__/__\n"},
+      {"symbols in lower case", "<c!\"!xxxa-n\"", " _____-_\n"},
       {"@S gives the width", "<cname!\"@S10\"", " __________\n"},
       {"@! alone says no width: the name's", "<cname!\"@!\"", " _____\n"},
       {"an @-function and a template", "<n!\"@E 999,99\"", " ___,__\n"},
