@@ -98,7 +98,8 @@ void WriteStarterLayout(const TableHeader& table, std::string_view table_name, T
     // A number takes no @S: a picture that would pass the screen's edge,
     // or the line's limit, is left out.
     const bool numeric = field.Type == 'N' || field.Type == 'F';
-    const std::int64_t last = column + static_cast<std::int64_t>(picture.size()) - 4;
+    // Its template takes the field's length in cells.
+    const std::int64_t last = column + field.Length - 1;
     if (numeric && (last > kLastColumn || line.size() + picture.size() > kLineLimit)) {
       problems.ReportField(StarterProblem::kPictureTooWide, i, field.Name);
     } else {

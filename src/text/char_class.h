@@ -73,6 +73,8 @@ constexpr bool IsPunct(char c) { return CharKindTable[Code(c)] == '1'; }
 // TAB, LF, VT, FF, CR and the blank; NUL is not white.
 constexpr bool IsWhite(char c) { return CharRadixTable[Code(c)] == '0'; }
 
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // An xBase identifier: a letter or '_', then letters, digits and '_'.
 constexpr bool IsIdentifierStart(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/char_class.h"
 #include "text/number_format.h"
 #include "text/text_helpers.h"
 
@@ -54,7 +55,7 @@ HeaderForm ReadHeaderLine(std::string_view line) {
   for (std::size_t i = 0; i < stamp.size(); ++i) {
     const char c = stamp[i];
     const char want = i < dash ? 'd' : form[i - dash];
-    if (want == 'd' ? !(c >= '0' && c <= '9') : c != want) return HeaderForm::kMarked;
+    if (want == 'd' ? !IsDigit(c) : c != want) return HeaderForm::kMarked;
   }
   return HeaderForm::kExact;
 }

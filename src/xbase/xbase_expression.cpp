@@ -8,6 +8,7 @@
 
 #include "text/char_class.h"
 #include "text/short_string.h"
+#include "xbase/own_literals.h"
 #include "xbase/xbase_constants.h"
 #include "xbase/xbase_lexer.h"
 
@@ -350,8 +351,8 @@ class Judge {
     switch (token.Kind) {
       case kNumber: {
         Advance();
-        // 0d20240101: a date, which the compiler does not compute with.
-        if (UpCase(token.Text.substr(0, 2).back()) == 'D') return Literal(ConstantType::kNone);
+        // A date, which the compiler does not compute with.
+        if (IsDateNumber(token.Text)) return Literal(ConstantType::kNone);
         if (token_.Is("->")) return Alias();
         Operand operand = Literal(ConstantType::kNumber);
         operand.folded.Number = NumberValue(token.Text);

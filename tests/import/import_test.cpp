@@ -119,11 +119,29 @@ class ProblemList final : public ImportProblemSink {
   std::vector<std::pair<ImportProblem, std::int64_t>> problems;
 };
 
+using Problems = std::vector<std::pair<ImportProblem, std::int64_t>>;
+
+struct Imported {
+  std::string layout;
+  Problems problems;
+};
+
+// The import of the code's lines: the layout and every problem with its
+// line.
+Imported Import(CodeLines lines, std::int64_t ctrl_z_line = 0) {
+  ImportInput input;
+  input.Lines = std::move(lines);
+  input.CtrlZLine = ctrl_z_line;
+  StringSink layout;
+  ProblemList problems;
+  ImportScreenCode(input, layout, problems);
+  return {layout.Text(), problems.problems};
+}
+
 // String literals are read alike everywhere: a TAB inside one is lost to
 // the layout in each delimiter, and a literal before the verb keeps the
 // command as code instead of dropping it.
 TEST(ImportCode, LiteralsInCopiedLinesAndCommands) {
-  using Problems = std::vector<std::pair<ImportProblem, std::int64_t>>;
   struct Case {
     const char* code;
     Problems problems;
@@ -137,25 +155,14 @@ TEST(ImportCode, LiteralsInCopiedLinesAndCommands) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    ImportInput input;
-    input.Lines = {c.code};
-    StringSink layout;
-    ProblemList problems;
-    ImportScreenCode(input, layout, problems);
-    EXPECT_EQ(problems.problems, c.problems);
-    EXPECT_EQ(layout.Text(), c.layout);
+    const Imported imported = Import({c.code});
+    EXPECT_EQ(imported.problems, c.problems);
+    EXPECT_EQ(imported.layout, c.layout);
   }
 }
 
-std::vector<std::pair<ImportProblem, std::int64_t>> ProblemsOf(
-    const std::vector<std::string>& lines, std::int64_t ctrl_z_line = 0) {
-  ImportInput input;
-  input.Lines = lines;
-  input.CtrlZLine = ctrl_z_line;
-  StringSink layout;
-  ProblemList problems;
-  ImportScreenCode(input, layout, problems);
-  return problems.problems;
+Problems ProblemsOf(const std::vector<std::string>& lines, std::int64_t ctrl_z_line = 0) {
+  return Import(lines, ctrl_z_line).problems;
 }
 
 // Every problem the import reports, each from the smallest code that
@@ -240,17 +247,13 @@ TEST(ImportCode, PagesOfTheCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ImportInput input;
-    input.Lines = c.lines;
-    StringSink layout;
-    ProblemList problems;
-    ImportScreenCode(input, layout, problems);
-    EXPECT_EQ(problems.problems, (std::vector<std::pair<ImportProblem, std::int64_t>>{}));
-    EXPECT_EQ(layout.Text(), c.layout);
+    const Imported imported = Import(c.lines);
+    EXPECT_EQ(imported.problems, Problems{});
+    EXPECT_EQ(imported.layout, c.layout);
     // And back: the same code, page by page.
     std::string code;
     for (const std::string& line : c.lines) code += line + "\r\n";
-    EXPECT_EQ(Draw(Translate(layout.Text())).Fields, Draw(code).Fields);
+    EXPECT_EQ(Draw(Translate(imported.layout)).Fields, Draw(code).Fields);
   }
 }
 
@@ -260,7 +263,6 @@ TEST(ImportCode, PagesOfTheCode) {
 // statement at the empty line, and the '@' line after it is a command of
 // its own.
 TEST(ImportCode, ContinuedStatements) {
-  using Problems = std::vector<std::pair<ImportProblem, std::int64_t>>;
   struct Case {
     const char* name;
     std::vector<std::string> lines;
@@ -278,20 +280,15 @@ TEST(ImportCode, ContinuedStatements) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ImportInput input;
-    input.Lines = c.lines;
-    StringSink layout;
-    ProblemList problems;
-    ImportScreenCode(input, layout, problems);
-    EXPECT_EQ(problems.problems, c.problems);
-    EXPECT_EQ(layout.Text(), c.layout);
+    const Imported imported = Import(c.lines);
+    EXPECT_EQ(imported.problems, c.problems);
+    EXPECT_EQ(imported.layout, c.layout);
   }
 }
 
 // Where blank cells show, the layout neither trims a text's blanks nor
 // joins two texts over the cells between them.
 TEST(ImportCode, BlankCellsThatShow) {
-  using Problems = std::vector<std::pair<ImportProblem, std::int64_t>>;
   struct Case {
     const char* name;
     std::vector<std::string> lines;
@@ -334,16 +331,14 @@ TEST(ImportCode, CommandCharactersSettleHoweverManyRoundsItTakes) {
       "@ 12,5 SAY \"c\" + \"<\"\r\n"
       "@ 13,5 SAY \"d>\"\r\n"
       "@ 14,0 SAY \"/e\"\r\n";
-  ImportInput input;
+  CodeLines lines;
   MemoryInput reader(code);
-  for (std::string line; reader.ReadWholeLine(line) == ReadResult::kLine;) input.Lines.Add(line);
-  StringSink layout;
-  ProblemList problems;
-  ImportScreenCode(input, layout, problems);
+  for (std::string line; reader.ReadWholeLine(line) == ReadResult::kLine;) lines.Add(line);
+  const std::string layout = Import(std::move(lines)).layout;
   const Screen before = Draw(code);
-  const Screen after = Draw(Translate(layout.Text()));
-  EXPECT_EQ(after.Cells, before.Cells) << layout.Text();
-  EXPECT_EQ(after.Kept, before.Kept) << layout.Text();
+  const Screen after = Draw(Translate(layout));
+  EXPECT_EQ(after.Cells, before.Cells) << layout;
+  EXPECT_EQ(after.Kept, before.Kept) << layout;
 }
 
 TEST(ImportRun, OnlyCreates) {
