@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "xbase/picture_functions.h"
+
 namespace kaplor {
 
 struct KnownField {
@@ -16,6 +18,12 @@ struct KnownField {
   // Nothing for a memo, which no SAY or GET shows whole.
   std::optional<std::int64_t> Width;
 };
+
+// What a picture's cells need of a field: nothing of a memo.
+inline std::optional<ValueKnown> ValueOf(const std::optional<KnownField>& field) {
+  if (!field || !field->Width) return std::nullopt;
+  return ValueKnown{*field->Width, field->Type == 'N' || field->Type == 'F'};
+}
 
 class KnownFields {
  public:

@@ -7,29 +7,6 @@
 #include "xbase/xbase_expression.h"
 
 namespace kaplor {
-std::optional<std::int64_t> PictureWidth(std::string_view picture, ColumnRule rule) {
-  if (picture.empty()) return std::nullopt;
-  if (picture.front() != '@') return ColumnsOf(picture, rule);
-  const std::size_t blank = picture.find(' ');
-  const std::string_view functions =
-      picture.substr(1, blank == std::string_view::npos ? blank : blank - 1);
-  // @S with a number: the field scrolls in that many cells.
-  for (std::size_t i = 0; i < functions.size(); ++i) {
-    if (functions[i] != 'S' && functions[i] != 's') continue;
-    std::int64_t width = 0;
-    std::size_t digits = i + 1;
-    while (digits < functions.size() && functions[digits] >= '0' && functions[digits] <= '9' &&
-           width < 1'000'000) {
-      width = width * 10 + (functions[digits] - '0');
-      ++digits;
-    }
-    if (digits > i + 1 && width > 0) return width;
-  }
-  const std::string_view pattern = TemplateOf(picture);
-  if (pattern.empty()) return std::nullopt;
-  return ColumnsOf(pattern, rule);
-}
-
 namespace {
 
 // The decimals a numeric template shows: its digits after the point.
@@ -43,12 +20,14 @@ int TemplateDecimals(std::string_view pattern) {
   return decimals;
 }
 
-void CheckTemplate(TranslationState& state, const FieldPlace& place, const KnownField& known) {
-  const std::string_view pattern = TemplateOf(state.Picture);
+void CheckTemplate(TranslationState& state, const FieldPlace& place, const KnownField& known,
+                   const PictureShape& shape) {
+  const std::string_view pattern = shape.Template;
   if (pattern.empty() || !known.Width) return;
-  const std::int64_t columns = ColumnsOf(pattern, state.Columns);
+  const bool numeric = known.Type == 'N' || known.Type == 'F';
+  const std::int64_t columns = TemplateHolds(shape, numeric, state.Columns);
   // A GET's input is cut to its template: of text, and of a number too.
-  const bool input = known.Type == 'C' || known.Type == 'N' || known.Type == 'F';
+  const bool input = known.Type == 'C' || numeric;
   if (place.IsGet && input && columns < known.Length) {
     state.Diagnostics->ReportWarning(WarningCode::kTemplateNarrower, place.MarkerColumn,
                                      state.VarName);
@@ -87,19 +66,14 @@ void CheckField(TranslationState& state, const FieldPlace& place) {
   if (!place.HasPicture && ContinuesExpression(state.Line.View())) {
     state.Diagnostics->ReportWarning(WarningCode::kExpressionGoesOn, place.MarkerColumn, name);
   }
-  std::optional<std::int64_t> width;
-  if (place.HasPicture) {
-    width = PictureWidth(state.Picture, state.Columns);
-  }
+  const PictureShape shape = place.HasPicture ? ReadPicture(state.Picture) : PictureShape();
   // A table's field: its width where the picture gives none, and its
   // template judged against it.
   const std::optional<KnownField> known =
       state.Known != nullptr ? state.Known->Find(name) : std::nullopt;
-  const bool width_from_table = !width && known && known->Width;
-  if (known) {
-    if (!width) width = known->Width;
-    if (place.HasPicture) CheckTemplate(state, place, *known);
-  }
+  const std::optional<std::int64_t> width = PictureCells(shape, state.Columns, ValueOf(known));
+  const bool width_from_table = width && !PictureCells(shape, state.Columns);
+  if (known && place.HasPicture) CheckTemplate(state, place, *known, shape);
   CheckOnScreen(state, place.MarkerColumn, place.NameColumn,
                 width ? std::optional<std::int64_t>(place.NameColumn + *width - 1) : std::nullopt);
   if (!width) return;

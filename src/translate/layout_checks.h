@@ -11,6 +11,7 @@
 #include "text/char_class.h"
 #include "translate/layout_language.h"
 #include "translate/translation_state.h"
+#include "xbase/picture_functions.h"
 
 namespace kaplor {
 
@@ -25,20 +26,6 @@ inline bool IsNil(std::string_view name) {
 // GET.
 inline bool NeedsJudging(std::string_view name, bool is_get) {
   return !IsPlainName(name) || (is_get && IsNil(name));
-}
-
-// The cells a field with picture (its text, without the enclosing quotes)
-// takes on the screen: the template's length, also after an @-function and
-// a blank; the number after @S. Nothing when the picture does not say.
-std::optional<std::int64_t> PictureWidth(std::string_view picture,
-                                         ColumnRule rule = ColumnRule::kBytes);
-
-// The template of a picture: all of it, or what follows an @-function
-// and a blank; empty when it has none.
-inline std::string_view TemplateOf(std::string_view picture) {
-  if (picture.empty() || picture.front() != '@') return picture;
-  const std::size_t blank = picture.find(' ');
-  return blank == std::string_view::npos ? std::string_view() : picture.substr(blank + 1);
 }
 
 // Where a field that was just written stands; Line holds what follows it.

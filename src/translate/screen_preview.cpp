@@ -7,10 +7,6 @@
 namespace kaplor {
 namespace {
 
-// The template's symbols: a cell under one shows the value. The runtime
-// takes A N X L Y in lower case too: "!xxxxx" shows "Abcdef".
-constexpr std::string_view kTemplateSymbols = "ANX9#LY!$*anxly";
-
 // SGR sequences around a run of field cells.
 constexpr std::string_view kReverse = "\x1b[7m";
 constexpr std::string_view kBold = "\x1b[1m";
@@ -19,14 +15,10 @@ constexpr std::string_view kPlain = "\x1b[0m";
 }  // namespace
 
 std::int64_t FieldWidth(const ScreenField& field, ColumnRule rule, const KnownFields* known) {
-  if (field.HasPicture) {
-    if (const std::optional<std::int64_t> width = PictureWidth(field.Picture, rule)) return *width;
-  }
-  if (known != nullptr) {
-    const std::optional<KnownField> found = known->Find(field.Name);
-    if (found && found->Width) return *found->Width;
-  }
-  return ColumnsOf(field.Name, rule);
+  const PictureShape shape = field.HasPicture ? ReadPicture(field.Picture) : PictureShape();
+  const std::optional<std::int64_t> width = PictureCells(
+      shape, rule, known != nullptr ? ValueOf(known->Find(field.Name)) : std::nullopt);
+  return width ? *width : ColumnsOf(field.Name, rule);
 }
 
 void ScreenPreview::Text(std::int64_t row, std::int64_t col, std::string_view text) {
@@ -42,7 +34,8 @@ void ScreenPreview::Field(const ScreenField& field) {
   MoveToRow(field.Row);
   const CellKind kind = field.IsGet ? CellKind::kGet : CellKind::kSay;
   const std::string_view other = field.IsGet ? "_" : "#";
-  std::string_view pattern = field.HasPicture ? TemplateOf(field.Picture) : std::string_view();
+  const PictureShape shape = field.HasPicture ? ReadPicture(field.Picture) : PictureShape();
+  std::string_view pattern = shape.Template;
   const std::int64_t width = FieldWidth(field, rule_, known_);
   const std::int64_t end = std::min(field.Col + width, kPreviewColumnLimit);
   for (std::int64_t col = field.Col; col < end; ++col) {
@@ -50,9 +43,10 @@ void ScreenPreview::Field(const ScreenField& field) {
     if (!pattern.empty()) {
       const std::size_t length = std::max<std::size_t>(BytesOfColumns(pattern, 1, rule_), 1);
       const std::string_view character = pattern.substr(0, length);
-      if (length > 1 || kTemplateSymbols.find(character.front()) == std::string_view::npos) {
-        shown = character;
-      }
+      if (length > 1 || !IsTemplateSymbol(character.front())) shown = character;
+      // @E: the runtime draws 1.234,50 by 9,999.99.
+      if (shape.SwapsSeparators && shown == ",") shown = ".";
+      else if (shape.SwapsSeparators && shown == ".") shown = ",";
       pattern.remove_prefix(length);
     }
     Paint(col, shown, kind);

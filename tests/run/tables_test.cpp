@@ -59,6 +59,13 @@ TEST(Tables, ACheckKnowsTheFieldsOfTheTables) {
       {"<name!\"@S10\" <custno!\"99999\" <every->ntotal!\"99999.99\" <mnotes <other->name!\"X\"",
        ""},
       {"<nothing!\"XX\" >lpaid!\"Y\" <m->name!\"X\"", ""},
+      // A template's symbols count, not its cells: a number's ',' and
+      // @C's " CR" hold no digit, @R's literals no character.
+      {"<every->ntotal!\"@E 99,999.99\" <every->ntotal!\"@C 99999.99\" <custno!\"@R 99-999\"", ""},
+      // @C after a table's number: its width and " CR"; a text has none.
+      {std::string(69, ' ') + ">ntotal!\"@C\"",
+       "screen.scn:1:70: warning: outside the 25 x 80 screen : columns 70 to 80\n"},
+      {std::string(69, ' ') + ">cname!\"@C\"", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -77,12 +84,13 @@ TEST(Tables, ACheckKnowsTheFieldsOfTheTables) {
 TEST(Tables, APreviewShowsTheFieldsWidths) {
   TempDir dir;
   CopyTable(dir, "customer.dbf", "CUSTOMER.DBF");
-  dir.WriteFile("screen.scn", "<name\r\n>custno\r\n>since\r\n<active\r\n<other\r\n");
+  dir.WriteFile("screen.scn",
+                "<name\r\n>custno\r\n>since\r\n<active\r\n<other\r\n>custno!\"@X\"\r\n");
   const auto result = RunKaplor(dir.Path(), {"--preview", "--DBF=customer", "screen"});
   EXPECT_EQ(result.status, 0);
   // The table's widths; a name that is no field, its own length.
   EXPECT_EQ(result.console.substr(0, result.console.find("\n\n")),
-            " " + std::string(30, '_') + "\n #####\n ########\n _\n _____");
+            " " + std::string(30, '_') + "\n #####\n ########\n _\n _____\n ########");
 }
 
 TEST(Tables, ATableThatCannotBeReadEndsTheRunBeforeAnythingIsWritten) {
@@ -143,8 +151,9 @@ TEST(Tables, AStarterLayoutIsOnlyCreated) {
             "Options do not combine : --from-dbf=customer --check");
 }
 
-// A starter layout converted, built and run on its table: READ records
-// each GET (its name, place, width) and the screen's text from it on.
+// A starter layout converted, built and run on its table: each READ
+// records itself and each GET (its name, place, width) and the screen's
+// text from it on; the end, the GETs no READ took.
 constexpr std::string_view kShowTable =
     "#command READ => Record( GetList ) ; GetList := {}\n"
     "PROCEDURE Main( cTable )\n"
@@ -154,11 +163,13 @@ constexpr std::string_view kShowTable =
     "   USE ( cTable )\n"
     "   CLEAR SCREEN\n"
     "   #include \"screen.prg\"\n"
-    "   Record( GetList )\n"
+    "   hb_MemoWrit( \"gets.txt\", hb_MemoRead( \"gets.txt\" ) + \"END \" + ;\n"
+    "      hb_ntos( Len( GetList ) ) + hb_eol() )\n"
     "RETURN\n"
     "\n"
     "PROCEDURE Record( aGets )\n"
     "   LOCAL oGet, cText := hb_MemoRead( \"gets.txt\" ), cCells, cShown, i, cPicture, nWidth\n"
+    "   cText += \"READ\" + hb_eol()\n"
     "   FOR EACH oGet IN aGets\n"
     "      cPicture := hb_defaultValue( oGet:Picture, \"\" )\n"
     "      nWidth := iif( Upper( Left( cPicture, 2 ) ) == \"@S\", Val( SubStr( cPicture, 3 ) ), ;\n"
@@ -175,18 +186,70 @@ constexpr std::string_view kShowTable =
     "   hb_MemoWrit( \"gets.txt\", cText )\n"
     "RETURN\n";
 
+// A field as a table's header describes it, and its value in the record.
+struct TableColumn {
+  std::string name;  // up to 11 bytes, written without a NUL when 11
+  char type;
+  int length;
+  int decimals;
+  std::string value;  // as the record holds it
+};
+
+// A dBase III table of one record, byte by byte.
+std::string MakeTable(const std::vector<TableColumn>& columns) {
+  const auto le16 = [](int n) { return std::string{static_cast<char>(n & 0xFF), static_cast<char>(n >> 8)}; };
+  std::string record = " ";
+  for (const TableColumn& c : columns) {
+    std::string value = c.value;
+    const int length = c.type == 'C' ? c.length + 256 * c.decimals : c.length;
+    if (c.type == 'N') value.insert(0, std::string(static_cast<std::size_t>(length) - value.size(), ' '));
+    value.resize(static_cast<std::size_t>(length), ' ');
+    record += value;
+  }
+  std::string header = std::string(1, '\x03') + "\x7E\x0C\x19" + std::string("\x01\0\0\0", 4) +
+                       le16(static_cast<int>(33 + 32 * columns.size())) +
+                       le16(static_cast<int>(record.size())) + std::string(20, '\0');
+  for (const TableColumn& c : columns) {
+    std::string name = c.name.substr(0, 11);
+    name.resize(11, '\0');
+    header += name + c.type + std::string(4, '\0') + static_cast<char>(c.length) +
+              static_cast<char>(c.decimals) + std::string(14, '\0');
+  }
+  return header + "\r" + record + "\x1A";
+}
+
 TEST(Tables, AStarterLayoutShowsEachFieldsValueAtItsGet) {
   std::string why;
   const auto hbmk2 = testkit::FindHbmk2(why);
   if (!hbmk2) GTEST_SKIP() << why;
   struct Case {
-    const char* table;
+    std::string table;
     // What each GET shows of the record: name, then its text on the screen.
     std::vector<std::string> shown;
-  } cases[] = {
+    // The GETs each READ takes.
+    std::vector<int> reads;
+    std::vector<TableColumn> made = {};  // a table made here, not checked in
+  };
+  const std::string wide_warning =
+      "screen.scn:5:15: warning: outside the 25 x 80 screen : columns 15 to 89\n";
+  std::vector<Case> cases = {
       {"customer",
-       {"CUSTNO 4711", "NAME Jane Doe", "CITY Springfield", "SINCE 04/07/26", "ACTIVE Y"}},
-      {"ledger", {}},
+       {"CUSTNO 4711", "NAME Jane Doe", "CITY Springfield", "SINCE 04/07/26", "ACTIVE Y"},
+       {5}},
+      // The memo's comment takes a line of the first page.
+      {"ledger", {}, {19, 20, 5}},
+      // Names the runtime reads otherwise than they stand, or a GET cannot
+      // take; a number too wide for a picture, and for the screen: its
+      // value stands past the edge, which the check says.
+      {"hostile",
+       {"ELEVEN_CHA eleven", "CODE abc", "WIDE "},
+       {3},
+       {{"ELEVEN_CHAR", 'C', 6, 0, "eleven"},
+        {"NIL", 'C', 3, 0, "nil"},
+        {"CODE", 'C', 3, 0, "abc"},
+        {"WIDE", 'N', 75, 2, "12345.67"}}},
+      {"seven", {}, {7}},
+      {"many22", {}, {20, 2}},
   };
   // The ledger's record, as make_tables.prg wrote it.
   for (int i = 1; i <= 45; ++i) {
@@ -204,16 +267,28 @@ TEST(Tables, AStarterLayoutShowsEachFieldsValueAtItsGet) {
       cases[1].shown.push_back("TEXT" + n + " v" + n);
     }
   }
+  for (Case* c : {&cases[3], &cases[4]}) {
+    const int count = c->table == "seven" ? 7 : 22;
+    for (int i = 1; i <= count; ++i) {
+      const std::string n = std::to_string(i);
+      c->made.push_back({"F" + n, 'C', 4, 0, "v" + n});
+      c->shown.push_back("F" + n + " v" + n);
+    }
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
     TempDir dir;
-    const std::string table(c.table);
-    CopyTable(dir, (table + ".dbf").c_str());
-    if (fs::exists(kTables / (table + ".dbt"))) CopyTable(dir, (table + ".dbt").c_str());
+    const std::string& table = c.table;
+    if (c.made.empty()) {
+      CopyTable(dir, (table + ".dbf").c_str());
+      if (fs::exists(kTables / (table + ".dbt"))) CopyTable(dir, (table + ".dbt").c_str());
+    } else {
+      dir.WriteFile(table + ".dbf", MakeTable(c.made));
+    }
     ASSERT_NE(RunKaplor(dir.Path(), {"--from-dbf=" + table, "screen"}).status, 1);
     // Clean under a check, with the table beside it.
     const auto check = RunKaplor(dir.Path(), {"--check", "--dbf=" + table, "screen"});
-    EXPECT_EQ(check.status, 0) << check.console;
+    EXPECT_EQ(check.console, table == "hostile" ? wide_warning : "");
     ASSERT_EQ(RunKaplor(dir.Path(), {"screen"}).status, 0);
     dir.WriteFile("main.prg", kShowTable);
     const auto built =
@@ -222,8 +297,20 @@ TEST(Tables, AStarterLayoutShowsEachFieldsValueAtItsGet) {
     const auto ran = testkit::RunCommand(dir.Path(), {(dir / "main").string(), table});
     ASSERT_EQ(ran.status, 0) << ran.console << ran.errors;
     std::vector<std::string> shown;
+    std::vector<int> reads;
+    std::string end;
     std::istringstream gets(dir.ReadFile("gets.txt"));
     for (std::string line; std::getline(gets, line);) {
+      if (line == "READ") {
+        reads.push_back(0);
+        continue;
+      }
+      if (line.starts_with("END ")) {
+        end = line;
+        continue;
+      }
+      ASSERT_FALSE(reads.empty()) << "a GET before any READ: " << line;
+      ++reads.back();
       std::istringstream words(line);
       std::string name, text;
       int row = 0, col = 0, width = 0;
@@ -231,10 +318,16 @@ TEST(Tables, AStarterLayoutShowsEachFieldsValueAtItsGet) {
       std::getline(words >> std::ws, text);
       // Within the screen; the row holds the value alone.
       EXPECT_LE(row, 24) << line;
-      EXPECT_LE(col + width, 80) << line;
+      // A number too wide for a picture shows as wide as it is.
+      if (name != "WIDE") {
+        EXPECT_LE(col + width, 80) << line;
+      }
       shown.push_back(name + " " + text);
     }
     EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(reads, c.reads);
+    // Every GET taken by a READ: none left when the code ends.
+    EXPECT_EQ(end, "END 0");
   }
 }
 

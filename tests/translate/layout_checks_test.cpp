@@ -9,25 +9,6 @@
 namespace kaplor {
 namespace {
 
-TEST(PictureWidth, TemplatesFunctionsAndScrolling) {
-  struct Case {
-    const char* picture;
-    std::optional<std::int64_t> width;
-  } cases[] = {
-      {"999.99", 6},        {"XXXXX", 5},
-      {"99/99/99", 8},      {"@R 999-999", 7},
-      {"@! XXX", 3},        {"@S20", 20},
-      {"@!S10", 10},        {"@S20 XXXX", 20},
-      {"@!", std::nullopt}, {"@D", std::nullopt},
-      {"@S", std::nullopt}, {"@R ", std::nullopt},
-      {"", std::nullopt},   {"!", 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.picture);
-    EXPECT_EQ(PictureWidth(c.picture), c.width);
-  }
-}
-
 // Each warning and diagnostic as "LINE:COLUMN: kind code: text".
 class LocatedReports final : public DiagnosticSink {
  public:
