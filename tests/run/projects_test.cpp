@@ -3,9 +3,11 @@
 // generated files by the names it asks for.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
@@ -173,6 +175,101 @@ TEST(Projects, VimLandsOnTheReportedCharacterAfterATabAndAnAccent) {
       WithKaplorOnPath());
   ASSERT_TRUE(dir.Exists("saved")) << saved.console << saved.errors;
   EXPECT_EQ(dir.ReadFile("saved"), "2:<date()\n");
+}
+
+// The hbmk2 plugin: layouts as sources of a Harbour build, each drawn by
+// its procedure; under -inc converted again only when changed; a layout
+// whose code would not compile stops the build with its FILE:LINE:COL.
+TEST(Projects, TheHbmk2PluginBuildsLayoutsIntoTheProgram) {
+  std::string why;
+  const auto hbmk2 = testkit::FindHbmk2(why);
+  if (!hbmk2) GTEST_SKIP() << why;
+  TempDir dir;
+  dir.WriteFile("orders.scn", "Order: <corder!\"@!\"\r\nQty:   <nqty!\"9999\"\r\n");
+  dir.WriteFile("cust.scn", "Customer: <cname\r\n");
+  dir.WriteFile("main.prg",
+                "PROCEDURE Main()\n"
+                "   PRIVATE GetList := {}, corder := \"a-1\", nqty := 12, cname := \"Jane\"\n"
+                "   SetMode( 25, 80 )\n"
+                "   CLEAR SCREEN\n"
+                "   DO orders\n"
+                "   hb_MemoWrit( \"orders.txt\", RowText( 0 ) + \"|\" + RowText( 1 ) )\n"
+                "   CLEAR SCREEN\n"
+                "   GetList := {}\n"
+                "   DO cust\n"
+                "   hb_MemoWrit( \"cust.txt\", RowText( 0 ) )\n"
+                "RETURN\n"
+                "\n"
+                "STATIC FUNCTION RowText( nRow )\n"
+                "   LOCAL cCells := SaveScreen( nRow, 0, nRow, 79 ), cText := \"\", i\n"
+                "   FOR i := 1 TO Len( cCells ) STEP 2\n"
+                "      cText += SubStr( cCells, i, 1 )\n"
+                "   NEXT\n"
+                "RETURN RTrim( cText )\n");
+  const std::string plugin =
+      "-plugin=" + (fs::path(KAPLOR_SOURCE_DIR) / "contrib" / "hbmk2" / "kaplor.hb").string();
+  testkit::RunSettings settings;
+  settings.environment = {std::string("KAPLOR=") + KAPLOR_BINARY};
+  const auto build = [&](std::vector<std::string> sources) {
+    std::vector<std::string> words = {*hbmk2, plugin, "-static", "-gtnul", "-inc", "main.prg"};
+    words.insert(words.end(), sources.begin(), sources.end());
+    return testkit::RunCommand(dir.Path(), words, settings);
+  };
+  const std::vector<std::string> sources = {"orders.scn", "-pflag=kaplor:/F", "cust.scn"};
+  const auto run = [&]() {
+    const auto ran = testkit::RunCommand(dir.Path(), {(dir / "main").string()});
+    EXPECT_EQ(ran.status, 0) << ran.console << ran.errors;
+  };
+
+  auto first = build(sources);
+  ASSERT_EQ(first.status, 0) << first.console << first.errors;
+  EXPECT_NE(first.console.find("KAPLOR: ORDERS.SCN ==> "), std::string::npos) << first.console;
+  EXPECT_NE(first.console.find("/KAPLOR/CODE/CUST.FMT"), std::string::npos) << first.console;
+  run();
+  EXPECT_EQ(dir.ReadFile("orders.txt"), "Order:  A-1|Qty:      12");
+  EXPECT_EQ(dir.ReadFile("cust.txt"), "Customer:  Jane");
+
+  // Nothing changed: nothing converted, nothing built.
+  auto second = build(sources);
+  ASSERT_EQ(second.status, 0) << second.console << second.errors;
+  EXPECT_EQ(second.console.find("==>"), std::string::npos) << second.console;
+  EXPECT_NE((second.console + second.errors).find("up to date"), std::string::npos)
+      << second.console << second.errors;
+
+  // An edited layout, and it alone, converted again. hbmk2 compares times
+  // in seconds: the build before made as if a minute ago.
+  for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) {
+    fs::last_write_time(entry.path(), fs::last_write_time(entry.path()) - std::chrono::minutes(1));
+  }
+  dir.WriteFile("orders.scn", "Order: <corder!\"@!\"   Qty: <nqty!\"9999\"\r\n");
+  auto third = build(sources);
+  ASSERT_EQ(third.status, 0) << third.console << third.errors;
+  EXPECT_NE(third.console.find("ORDERS.SCN ==>"), std::string::npos) << third.console;
+  EXPECT_EQ(third.console.find("CUST.SCN ==>"), std::string::npos) << third.console;
+  run();
+  EXPECT_EQ(dir.ReadFile("orders.txt"), "Order:  A-1           Qty:    12|");
+
+  // A warning lets the build go on; code that would not compile stops it,
+  // KAPLOR's line saying where.
+  dir.WriteFile("wide.scn", std::string(90, ' ') + "<x\r\n");
+  auto warned = build({"wide.scn"});
+  EXPECT_EQ(warned.status, 0) << warned.console << warned.errors;
+  EXPECT_NE(warned.errors.find("wide.scn:1:91: warning: outside the 25 x 80 screen"),
+            std::string::npos)
+      << warned.errors;
+  // A stale conversion beside the layout, which DO would compile too.
+  dir.WriteFile("wide.prg", "");
+  EXPECT_NE(build({"wide.scn"}).errors.find("kaplor: warning: wide.prg in the current folder"),
+            std::string::npos);
+  dir.WriteFile("bad.scn", "Name: <a+b\r\n");
+  auto stopped = build({"wide.scn", "bad.scn"});
+  EXPECT_NE(stopped.status, 0);
+  EXPECT_NE(("\n" + stopped.errors)
+                .find("\nbad.scn:1:7: warning: GET of a value that cannot be assigned to : a+b\n"),
+            std::string::npos)
+      << stopped.errors;
+  EXPECT_NE(stopped.errors.find("kaplor: code that does not compile: bad.scn"), std::string::npos)
+      << stopped.errors;
 }
 
 }  // namespace
