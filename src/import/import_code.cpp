@@ -10,6 +10,7 @@
 #include "import/screen_command.h"
 #include "text/char_class.h"
 #include "text/expand_tabs.h"
+#include "text/utf8.h"
 #include "translate/header.h"
 #include "translate/layout_language.h"
 
@@ -114,12 +115,26 @@ bool IsBlankOrComment(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos || IsComment(text);
 }
 
+// Whether the caller of the code goes on from the cursor it leaves: yes,
+// but after a format file with a GET, whose GETs a READ of the caller's
+// visits.
+bool CursorUsedAtTheEnd(const ImportInput& input) {
+  if (!input.IsFormatFile) return true;
+  CommandReader reader(input);
+  for (CodeCommand command; reader.Next(command);) {
+    for (const ScreenItem& item : command.Command.Items) {
+      if (item.ItemKind == ScreenItem::Kind::kGetField) return false;
+    }
+  }
+  return true;
+}
+
 // Whether the statement from line at on, blank and comment lines skipped,
-// may use the cursor: any but READ or CLEAR alone, and none at the end of
-// the code.
-bool CursorUsedFrom(const CodeLines& lines, std::size_t at) {
+// may use the cursor: any but READ or CLEAR alone; at_end, whether the
+// end of the code does.
+bool CursorUsedFrom(const CodeLines& lines, std::size_t at, bool at_end) {
   while (at < lines.Size() && !BeginsWithAt(lines[at]) && IsBlankOrComment(lines[at])) ++at;
-  if (at == lines.Size()) return false;
+  if (at == lines.Size()) return at_end;
   if (BeginsWithAt(lines[at])) return true;
   return !LeavesTheCursorUnused(lines[at]);
 }
@@ -151,19 +166,35 @@ void NoteTheLook(PlacerState& state, const CodeCommand& command) {
   }
 }
 
+// Code saved in UTF-8 but counted in bytes comes back with its columns
+// off: the first line that looks so says how to count it.
+void HintAtUtf8(const ImportInput& input, ImportProblemSink& problems) {
+  if (input.Columns != ColumnRule::kBytes) return;
+  for (std::size_t i = 0; i < input.Lines.Size(); ++i) {
+    std::size_t first = 0;
+    if (!LooksLikeUtf8(input.Lines[i], first)) continue;
+    TabExpansion column(0, kTabWidth, ColumnRule::kBytes);
+    for (const char c : input.Lines[i].substr(0, first)) column.Add(c);
+    problems.ReportImportProblem(ImportProblem::kUtf8Text, static_cast<std::int64_t>(i) + 1,
+                                 static_cast<int>(column.Column()) + 1);
+    return;
+  }
+}
+
 // Places the whole code: runs of screen commands, and the lines between
 // them, which close the rows.
 void Place(PlacerState& state, const ImportInput& input) {
   CommandReader reader(input);
   std::vector<CodeCommand> run;
   CodeCommand command;
+  const bool end_used = CursorUsedAtTheEnd(input);
   for (std::size_t first = reader.NextLine(); reader.Next(command); first = reader.NextLine()) {
     const ScreenCommand& screen = command.Command;
     if (screen.IsScreenCommand && screen.Problem == ImportProblem::kNone) {
       run.push_back(std::move(command));
       continue;
     }
-    PlaceCommands(state, run, CursorUsedFrom(input.Lines, first));
+    PlaceCommands(state, run, CursorUsedFrom(input.Lines, first, end_used));
     run.clear();
     NoteTheLook(state, command);
     if (screen.IsScreenCommand) {
@@ -173,7 +204,7 @@ void Place(PlacerState& state, const ImportInput& input) {
       AddCopiedLine(state, command);
     }
   }
-  PlaceCommands(state, run);
+  PlaceCommands(state, run, end_used);
   CloseRows(state);
 }
 
@@ -220,6 +251,7 @@ void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink
   if (input.CtrlZLine > 0) {
     collected.ReportImportProblem(ImportProblem::kCtrlZBeforeEnd, input.CtrlZLine, 1);
   }
+  HintAtUtf8(input, collected);
   std::stable_sort(collected.problems.begin(), collected.problems.end(),
                    [](const Problem& a, const Problem& b) {
                      return std::tie(a.Line, a.Column) < std::tie(b.Line, b.Column);

@@ -23,6 +23,9 @@ struct ImportInput {
   // ends after it; 0 for none.
   std::int64_t CtrlZLine = 0;
   ColumnRule Columns = ColumnRule::kBytes;
+  // A format file, whose GETs a READ of its caller's reads: the cursor its
+  // code leaves is then not used.
+  bool IsFormatFile = false;
   // How the layout's lines end: as the code's first line did.
   std::string_view LineEnd = kLineEnd;
 };

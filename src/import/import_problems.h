@@ -40,10 +40,12 @@ enum class ImportProblem : int {
   kCopiedLineTooLong,
   kEmbeddedCloseChar,
   kCtrlZBeforeEnd,
+  // Counting bytes: the first line whose bytes from 0x80 up are UTF-8.
+  kUtf8Text,
 };
 // One past the last problem: the size of a table indexed by them.
 inline constexpr std::size_t kImportProblems =
-    static_cast<std::size_t>(ImportProblem::kCtrlZBeforeEnd) + 1;
+    static_cast<std::size_t>(ImportProblem::kUtf8Text) + 1;
 
 class ImportProblemSink {
  public:

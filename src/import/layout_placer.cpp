@@ -7,6 +7,7 @@
 #include "text/short_string.h"
 #include "translate/layout_language.h"
 #include "xbase/code_reader.h"
+#include "xbase/side_effects.h"
 
 namespace kaplor {
 namespace {
@@ -202,6 +203,24 @@ ImportProblem PlaceField(const PlacerState& state, Trial& trial, const ScreenIte
   return ImportProblem::kTooManySymbols;
 }
 
+using Cell = std::pair<std::int64_t, std::int64_t>;
+
+// Whether a field of the command may change what another command sees.
+bool HasSideEffect(const ScreenCommand& command) {
+  return std::any_of(command.Items.begin(), command.Items.end(), [](const ScreenItem& item) {
+    return item.ItemKind != ScreenItem::Kind::kText && MayHaveSideEffect(item.Text);
+  });
+}
+
+// The cell of the last item the open rows draw; before every cell when
+// none is open.
+Cell LastOpenCell(const PlacerState& state) {
+  for (auto row = state.Open.rbegin(); row != state.Open.rend(); ++row) {
+    if (!row->second.empty()) return {row->first, row->second.back().Item.Col};
+  }
+  return {-1, -1};
+}
+
 // A page break, after which the rows start anew and the GETs with them.
 // What the pages before drew stays on the screen: its rows are drawn.
 void StartPage(PlacerState& state) {
@@ -214,21 +233,22 @@ void StartPage(PlacerState& state) {
   state.DrawnRows.insert(state.PlacedRows.begin(), state.PlacedRows.end());
 }
 
+// A row closed already, or a GET before one placed already, belongs to
+// the next page.
+bool StartsAPage(const PlacerState& state, const ScreenCommand& command) {
+  if (command.Row < state.FirstOpenRow) return true;
+  return std::any_of(command.Items.begin(), command.Items.end(), [&](const ScreenItem& item) {
+    return item.ItemKind == ScreenItem::Kind::kGetField && state.LastGet &&
+           std::make_pair(command.Row, item.Col) <= *state.LastGet;
+  });
+}
+
 ImportProblem TryPlace(PlacerState& state, const CodeCommand& code, const Footprints& others,
                        std::size_t index) {
   const ScreenCommand& command = code.Command;
   if (command.Problem != ImportProblem::kNone) return command.Problem;
   if (command.Row > kLastRow) return ImportProblem::kRowTooFar;
-  // A row closed already, or a GET before one placed already, belongs to
-  // the next page.
-  bool next_page = command.Row < state.FirstOpenRow;
-  for (const ScreenItem& item : command.Items) {
-    if (item.ItemKind == ScreenItem::Kind::kGetField && state.LastGet &&
-        std::make_pair(command.Row, item.Col) <= *state.LastGet) {
-      next_page = true;
-    }
-  }
-  if (next_page) StartPage(state);
+  if (StartsAPage(state, command)) StartPage(state);
   Trial trial;
   const auto open = state.Open.find(command.Row);
   if (open != state.Open.end()) trial.Row = open->second;
@@ -374,20 +394,6 @@ void AddCopiedLine(PlacerState& state, const CodeCommand& line) {
 }
 
 void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands, bool cursor_used) {
-  // The layout draws its rows in order, each from left to right: the last
-  // command stays last only when nothing of the run stands after it.
-  bool last_moves = false;
-  if (cursor_used && !commands.empty() && !commands.back().Command.Items.empty()) {
-    const ScreenCommand& last = commands.back().Command;
-    const std::pair<std::int64_t, std::int64_t> end = {last.Row, last.Items.back().Col};
-    for (std::size_t i = 0; i + 1 < commands.size() && !last_moves; ++i) {
-      const ScreenCommand& command = commands[i].Command;
-      if (command.Problem != ImportProblem::kNone) continue;
-      for (const ScreenItem& item : command.Items) {
-        if (std::make_pair(command.Row, item.Col) > end) last_moves = true;
-      }
-    }
-  }
   Footprints others;
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const ScreenCommand& command = commands[i].Command;
@@ -398,11 +404,35 @@ void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands,
       others[command.Row].push_back({start, item.Col + Width(state, item.Text), i});
     }
   }
+  // A command that may have a side effect is drawn after every command of
+  // the run before it and before every one after it: the open rows, drawn
+  // in order, are closed where they would draw it out of order.
+  std::optional<Cell> barrier_end;
   for (std::size_t i = 0; i < commands.size(); ++i) {
-    const bool moves = last_moves && i + 1 == commands.size();
+    const ScreenCommand& command = commands[i].Command;
+    const bool placeable = command.Problem == ImportProblem::kNone && !command.Items.empty();
+    const bool barrier = placeable && HasSideEffect(command);
+    if (placeable) {
+      const Cell first = {command.Row, command.Items.front().Col};
+      if (state.Open.empty()) barrier_end.reset();
+      if ((barrier && LastOpenCell(state) > first) || (barrier_end && first < *barrier_end)) {
+        CloseRows(state);
+        barrier_end.reset();
+      }
+    }
+    // The layout draws its rows in order, each from left to right: the
+    // last command stays last only when nothing open stands after it, or
+    // when it starts a page.
+    const bool moves = cursor_used && placeable && i + 1 == commands.size() &&
+                       !StartsAPage(state, command) &&
+                       LastOpenCell(state) > Cell{command.Row, command.Items.back().Col};
     const ImportProblem problem =
         moves ? ImportProblem::kCursorMoves : TryPlace(state, commands[i], others, i);
-    if (problem != ImportProblem::kNone) FallBack(state, commands[i], problem);
+    if (problem != ImportProblem::kNone) {
+      FallBack(state, commands[i], problem);
+    } else if (barrier) {
+      barrier_end = Cell{command.Row, command.Items.back().Col};
+    }
   }
 }
 

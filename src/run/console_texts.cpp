@@ -63,7 +63,7 @@ constexpr std::string_view kImportMessages[] = {
     "kept as code: its row lies beyond what a layout holds",
     "kept as code: its field's expression needs its blanks",
     "kept as code: it ends in a comment",
-    "kept as code: the next line uses the cursor it leaves, which the layout moves",
+    "kept as code: what runs after it uses the cursor it leaves, which the layout moves",
     "kept as code: blank cells show here, which the layout would leave or paint",
     "kept as code: it ends in a ';' with no line after it to go on",
     "kept as code: its field ends in a ';', which would continue the generated line",
@@ -73,6 +73,7 @@ constexpr std::string_view kImportMessages[] = {
     "the line is longer than 255 characters: the layout cuts it",
     "no punctuation is free to end this embedded command: it is cut at its ']'",
     "a Ctrl-Z ends the code: what follows it is not read",
+    "UTF-8 text, columns counted in bytes (--utf8 counts characters)",
 };
 static_assert(std::size(kImportMessages) == kImportProblems);
 

@@ -107,9 +107,12 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
     if (!run.Console().Flush()) return ConsoleFailure(run);
   }
   // The code is read whole: its commands are placed knowing each other.
-  if (run.Utf8Option) input.DropByteOrderMark();
+  // A byte order mark, as the compiler drops it: after KAPLOR's header it
+  // would be part of the first line.
+  input.DropByteOrderMark();
   ImportInput code;
   code.Columns = ColumnsCounted(run);
+  code.IsFormatFile = run.FormatOption;
   std::string line;
   for (;;) {
     const ReadResult read = input.ReadWholeLine(line);

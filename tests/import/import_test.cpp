@@ -2,6 +2,7 @@
 // draws the same screen through its layout, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -128,10 +129,11 @@ struct Imported {
 
 // The import of the code's lines: the layout and every problem with its
 // line.
-Imported Import(CodeLines lines, std::int64_t ctrl_z_line = 0) {
+Imported Import(CodeLines lines, std::int64_t ctrl_z_line = 0, bool format_file = false) {
   ImportInput input;
   input.Lines = std::move(lines);
   input.CtrlZLine = ctrl_z_line;
+  input.IsFormatFile = format_file;
   StringSink layout;
   ProblemList problems;
   ImportScreenCode(input, layout, problems);
@@ -209,6 +211,7 @@ TEST(ImportCode, EveryProblem) {
       {ImportProblem::kTabInLiteral, {"x := \"a\tb\""}, 1},
       {ImportProblem::kCopiedLineTooLong, {"x:=" + std::string(300, '1')}, 1},
       {ImportProblem::kEmbeddedCloseChar, {all_free, "x := a[1]"}, 2},
+      {ImportProblem::kUtf8Text, {"@ 1,1 SAY \"Name\"", "@ 2,1 SAY \"Gr\xC3\xBC\xC3\x9F\""}, 2},
   };
   static_assert(std::size(cases) + 2 == kImportProblems, "a case for each problem");
   for (const Case& c : cases) {
@@ -255,6 +258,50 @@ TEST(ImportCode, PagesOfTheCode) {
     for (const std::string& line : c.lines) code += line + "\r\n";
     EXPECT_EQ(Draw(Translate(imported.layout)).Fields, Draw(code).Fields);
   }
+}
+
+// A command that may have a side effect is drawn after every command of
+// its run before it and before every later one: the layout starts anew
+// where its order of rows would change that. Commands without one move
+// into row order.
+TEST(ImportCode, ACommandWithASideEffectKeepsTheOrderAroundIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::size_t pages;
+  } cases[] = {
+      {"a list drawn with ++i",
+       {"@ 5,2 SAY aLines[++i]", "@ 3,2 SAY aLines[++i]", "@ 4,2 SAY aLines[++i]"},
+       2},
+      {"a call of the code's own between the runtime's",
+       {"@ 4,2 SAY Str(n)", "@ 2,2 SAY NextNo()", "@ 1,2 SAY Upper(c)"},
+       3},
+      {"an assignment, then what comes after it", {"@ 4,2 GET a[n := 2]", "@ 5,2 SAY b"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Imported imported = Import(c.lines);
+    EXPECT_EQ(imported.problems, Problems{});
+    std::string code;
+    for (const std::string& line : c.lines) code += line + "\r\n";
+    EXPECT_EQ(Draw(Translate(imported.layout)).Fields, Draw(code).Fields);
+    EXPECT_EQ(std::count(imported.layout.begin(), imported.layout.end(), '\f') + 1u, c.pages)
+        << imported.layout;
+  }
+  const Imported free = Import({"@ 4,2 SAY Str(n)", "@ 2,2 SAY Upper(c)", "@ 3,2 SAY c", "READ"});
+  EXPECT_EQ(free.problems, Problems{});
+  EXPECT_EQ(free.layout, "\r\n\r\n >Upper(c)\r\n >c\r\n >Str(n)\r\n[READ\r\n");
+}
+
+// The end of the code uses the cursor: its caller goes on from it; but for
+// a format file with a GET, whose caller's READ visits the GETs.
+TEST(ImportCode, TheEndOfTheCodeUsesTheCursor) {
+  const std::vector<std::string> said = {"@ 18,2 SAY \"a\"", "@ 2,65 SAY \"b\""};
+  EXPECT_EQ(Import(said).problems, (Problems{{ImportProblem::kCursorMoves, 2}}));
+  EXPECT_EQ(Import(said, 0, true).problems, (Problems{{ImportProblem::kCursorMoves, 2}}));
+  const std::vector<std::string> got = {"@ 18,2 GET a", "@ 2,65 SAY \"b\"", ""};
+  EXPECT_EQ(Import(got, 0, true).problems, Problems{});
+  EXPECT_EQ(Import(got).problems, (Problems{{ImportProblem::kCursorMoves, 2}}));
 }
 
 // A statement goes on over each physical line that ends in ';', also onto

@@ -136,6 +136,17 @@ TEST(EndToEnd, AByteOrderMarkAtTheStartOfAUtf8LayoutOrCodeIsDropped) {
   result = RunKaplor(dir.Path(), {"--import", "--utf8", "code"});
   EXPECT_EQ(result.status, 0) << result.console;
   EXPECT_EQ(dir.ReadFile("code.scn"), "     Grüße<x\r\n");
+  // Counting bytes too, as the compiler drops it: after the layout's
+  // header it would be part of an embedded command, which no longer
+  // compiles. The UTF-8 after it gets the hint.
+  result = RunKaplor(dir.Path(), {"--import", "code", "bytes.scn"});
+  EXPECT_EQ(result.status, 6);
+  EXPECT_EQ(result.console,
+            "KAPLOR: CODE.PRG ==> BYTES.SCN\n"
+            "code.prg:1:14: warning: UTF-8 text, columns counted in bytes (--utf8 counts "
+            "characters)\n"
+            "code.prg:2:1: warning: kept as code: its cells are taken\n");
+  EXPECT_EQ(dir.ReadFile("bytes.scn").substr(0, 5), "     ");
 }
 
 TEST(EndToEnd, ACheckOfAUtf8LayoutNamesWhatAnEditorShowsOtherwise) {
