@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "import/code_statement.h"
+#include "import/code_widths.h"
 #include "import/layout_placer.h"
 #include "import/layout_writer.h"
 #include "import/line_split.h"
@@ -181,6 +182,20 @@ void HintAtUtf8(const ImportInput& input, ImportProblemSink& problems) {
   }
 }
 
+// The widths a statement gives its variables, for the fields drawn later.
+void NoteWidths(PlacerState& state, const CodeCommand& command) {
+  std::string statement;
+  for (const std::string_view line : command.Physical) {
+    // A continued line's ';' joins it to the next.
+    std::string_view part = line;
+    while (!part.empty() && (part.back() == ' ' || part.back() == '\t')) part.remove_suffix(1);
+    if (!part.empty() && part.back() == ';') part.remove_suffix(1);
+    statement += part;
+    statement += ' ';
+  }
+  NoteCodeWidths(statement, state.Columns, state.Widths);
+}
+
 // Places the whole code: runs of screen commands, and the lines between
 // them, which close the rows.
 void Place(PlacerState& state, const ImportInput& input) {
@@ -201,6 +216,7 @@ void Place(PlacerState& state, const ImportInput& input) {
       // Drawn other than the layout can: its line as it is.
       PlaceCommands(state, {command});
     } else {
+      NoteWidths(state, command);
       AddCopiedLine(state, command);
     }
   }
@@ -222,6 +238,7 @@ void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink
   const auto fresh = [&](LayoutLineSink& lines, ImportProblemSink& sink) {
     PlacerState state;
     state.Columns = input.Columns;
+    state.Known = input.Known;
     state.Unchangeable = unchangeable;
     state.Lines = &lines;
     state.Problems = &sink;

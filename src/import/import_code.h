@@ -13,6 +13,7 @@
 #include "import/import_problems.h"
 #include "text/columns.h"
 #include "text/text_sink.h"
+#include "translate/known_fields.h"
 
 namespace kaplor {
 
@@ -26,6 +27,8 @@ struct ImportInput {
   // A format file, whose GETs a READ of its caller's reads: the cursor its
   // code leaves is then not used.
   bool IsFormatFile = false;
+  // The tables beside the code: their fields' widths.
+  const KnownFields* Known = nullptr;
   // How the layout's lines end: as the code's first line did.
   std::string_view LineEnd = kLineEnd;
 };

@@ -35,6 +35,10 @@ enum class ImportProblem : int {
   kFieldEndsInSemicolon,
   kTextHoldsMacro,
   kBracketTextReadOtherwise,
+  kFieldCoversText,
+  // Placed, but said: a field of unknown width drawn after a text to its
+  // right.
+  kFieldMayCoverText,
   // Other lines.
   kTabInLiteral,
   kCopiedLineTooLong,

@@ -7,6 +7,7 @@
 #include "text/short_string.h"
 #include "translate/layout_language.h"
 #include "xbase/code_reader.h"
+#include "xbase/picture_functions.h"
 #include "xbase/side_effects.h"
 
 namespace kaplor {
@@ -221,6 +222,61 @@ Cell LastOpenCell(const PlacerState& state) {
   return {-1, -1};
 }
 
+// A row closed already, or a GET before one placed already, belongs to
+// the next page.
+bool StartsAPage(const PlacerState& state, const ScreenCommand& command) {
+  if (command.Row < state.FirstOpenRow) return true;
+  return std::any_of(command.Items.begin(), command.Items.end(), [&](const ScreenItem& item) {
+    return item.ItemKind == ScreenItem::Kind::kGetField && state.LastGet &&
+           std::make_pair(command.Row, item.Col) <= *state.LastGet;
+  });
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = UpCase(c);
+  return upper;
+}
+
+// The cells a field covers, when known: its picture's, a table's field's,
+// the width the code gave its variable, or its expression's.
+std::optional<std::int64_t> FieldCells(const PlacerState& state, const ScreenItem& item) {
+  const PictureShape shape = item.HasPicture ? ReadPicture(item.Picture) : PictureShape();
+  std::optional<ValueKnown> value =
+      state.Known != nullptr ? ValueOf(state.Known->Find(item.Text)) : std::nullopt;
+  if (!value) {
+    const auto set = state.Widths.find(Upper(item.Text));
+    if (set != state.Widths.end()) value = set->second;
+  }
+  if (!value && item.ItemKind == ScreenItem::Kind::kSayField) {
+    value = ValueWidth(item.Text, state.Columns);
+  }
+  return PictureCells(shape, state.Columns, value);
+}
+
+// What the command's fields do to what the open rows draw before them:
+// a field that covers an item to its right, drawn before it, would be
+// drawn first by the layout, under it. unknown: a field whose width is
+// not known stands before a text to its right.
+ImportProblem CoverOf(const PlacerState& state, const ScreenCommand& command, bool& unknown) {
+  unknown = false;
+  const auto open = state.Open.find(command.Row);
+  // A command that starts a page is drawn after the rows before it.
+  if (open == state.Open.end() || StartsAPage(state, command)) return ImportProblem::kNone;
+  for (const ScreenItem& item : command.Items) {
+    if (item.ItemKind == ScreenItem::Kind::kText) continue;
+    const std::optional<std::int64_t> cells = FieldCells(state, item);
+    const std::int64_t end = item.Col + cells.value_or(Width(state, item.Text));
+    for (const PlacedItem& placed : open->second) {
+      const std::int64_t start = placed.Item.Col;
+      if (start <= item.Col) continue;
+      if (start < end) return ImportProblem::kFieldCoversText;
+      unknown = unknown || (!cells && placed.Item.ItemKind == ScreenItem::Kind::kText);
+    }
+  }
+  return ImportProblem::kNone;
+}
+
 // A page break, after which the rows start anew and the GETs with them.
 // What the pages before drew stays on the screen: its rows are drawn.
 void StartPage(PlacerState& state) {
@@ -231,16 +287,6 @@ void StartPage(PlacerState& state) {
   state.FirstOpenRow = 0;
   state.LastGet.reset();
   state.DrawnRows.insert(state.PlacedRows.begin(), state.PlacedRows.end());
-}
-
-// A row closed already, or a GET before one placed already, belongs to
-// the next page.
-bool StartsAPage(const PlacerState& state, const ScreenCommand& command) {
-  if (command.Row < state.FirstOpenRow) return true;
-  return std::any_of(command.Items.begin(), command.Items.end(), [&](const ScreenItem& item) {
-    return item.ItemKind == ScreenItem::Kind::kGetField && state.LastGet &&
-           std::make_pair(command.Row, item.Col) <= *state.LastGet;
-  });
 }
 
 ImportProblem TryPlace(PlacerState& state, const CodeCommand& code, const Footprints& others,
@@ -426,12 +472,17 @@ void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands,
     const bool moves = cursor_used && placeable && i + 1 == commands.size() &&
                        !StartsAPage(state, command) &&
                        LastOpenCell(state) > Cell{command.Row, command.Items.back().Col};
-    const ImportProblem problem =
-        moves ? ImportProblem::kCursorMoves : TryPlace(state, commands[i], others, i);
+    bool unknown = false;
+    ImportProblem problem = moves ? ImportProblem::kCursorMoves : CoverOf(state, command, unknown);
+    if (problem == ImportProblem::kNone) problem = TryPlace(state, commands[i], others, i);
     if (problem != ImportProblem::kNone) {
       FallBack(state, commands[i], problem);
-    } else if (barrier) {
-      barrier_end = Cell{command.Row, command.Items.back().Col};
+      continue;
+    }
+    if (barrier) barrier_end = Cell{command.Row, command.Items.back().Col};
+    if (unknown) {
+      state.Problems->ReportImportProblem(ImportProblem::kFieldMayCoverText, commands[i].Line,
+                                          commands[i].Column);
     }
   }
 }

@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "import/code_widths.h"
 #include "import/import_problems.h"
 #include "import/screen_command.h"
 #include "text/columns.h"
+#include "translate/known_fields.h"
 #include "translate/layout_language.h"
 
 namespace kaplor {
@@ -89,6 +91,11 @@ struct PlacerState {
   // The rows the layout drew in since the last CLEAR: a page the import
   // starts draws over them.
   std::set<std::int64_t> PlacedRows;
+
+  // What is known of the fields' values, for the cells they cover: a
+  // table's fields, and the widths the code gave its variables so far.
+  const KnownFields* Known = nullptr;
+  CodeWidths Widths;
 
   LayoutLineSink* Lines = nullptr;
   ImportProblemSink* Problems = nullptr;

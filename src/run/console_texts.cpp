@@ -69,6 +69,8 @@ constexpr std::string_view kImportMessages[] = {
     "kept as code: its field ends in a ';', which would continue the generated line",
     "kept as code: its text holds an '&' before a name, which the runtime may expand",
     "kept as code: its bracket literal holds a quote or a comment's start",
+    "kept as code: its field covers a text or field that the code draws before it",
+    "a wider value of this field would cover the text after it, which the code draws before it",
     "a TAB inside a literal becomes blanks in the layout",
     "the line is longer than 255 characters: the layout cuts it",
     "no punctuation is free to end this embedded command: it is cut at its ']'",

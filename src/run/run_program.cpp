@@ -113,6 +113,7 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
   ImportInput code;
   code.Columns = ColumnsCounted(run);
   code.IsFormatFile = run.FormatOption;
+  if (!run.Tables.Empty()) code.Known = &run.Tables;
   std::string line;
   for (;;) {
     const ReadResult read = input.ReadWholeLine(line);

@@ -205,6 +205,10 @@ TEST(ImportCode, EveryProblem) {
       {ImportProblem::kFieldEndsInSemicolon, {"@ 2,5 GET;;", "", "@ 3,1 SAY \"a\""}, 1},
       {ImportProblem::kTextHoldsMacro, {"@ 1,1 SAY \"AT&T\""}, 1},
       {ImportProblem::kBracketTextReadOtherwise, {"@ 1,1 SAY [Joe's]"}, 1},
+      {ImportProblem::kFieldCoversText,
+       {"@ 3,40 SAY \"Dept:\"", "@ 3,15 GET ename PICTURE \"@S30\"", "READ"},
+       2},
+      {ImportProblem::kFieldMayCoverText, {"@ 3,40 SAY \"Dept:\"", "@ 3,15 GET ename", "READ"}, 2},
       {ImportProblem::kCursorMoves,
        {"@ 5,10 SAY \"Amount:\"", "@ 3,10 SAY \"PAYMENT RECEIVED\"", "", "* note", "WAIT"},
        2},
@@ -291,6 +295,57 @@ TEST(ImportCode, ACommandWithASideEffectKeepsTheOrderAroundIt) {
   const Imported free = Import({"@ 4,2 SAY Str(n)", "@ 2,2 SAY Upper(c)", "@ 3,2 SAY c", "READ"});
   EXPECT_EQ(free.problems, Problems{});
   EXPECT_EQ(free.layout, "\r\n\r\n >Upper(c)\r\n >c\r\n >Str(n)\r\n[READ\r\n");
+}
+
+// A field drawn after a text to its right that its cells cover: in the
+// layout's order it would be drawn first, under the text, so it stays
+// code. Its cells: its picture's, a table's field's, or what the code gave
+// its variable.
+class OneTable final : public KnownFields {
+ public:
+  std::optional<KnownField> Find(std::string_view name) const override {
+    if (name != "name") return std::nullopt;
+    return KnownField{'C', 30, 0, 30};
+  }
+};
+
+TEST(ImportCode, AFieldOverATextStaysInTheCodesOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    Problems problems;
+  } cases[] = {
+      {"a picture's scroll", {"@ 3,40 SAY \"Dept:\"", "@ 3,15 GET ename PICTURE \"@S30\"", "READ"},
+       {{ImportProblem::kFieldCoversText, 2}}},
+      {"PadR() in the code above",
+       {"ename := PadR(cName, 30)", "@ 3,40 SAY \"Dept:\"", "@ 3,15 GET ename", "READ"},
+       {{ImportProblem::kFieldCoversText, 3}}},
+      {"a number's 10 cells",
+       {"PRIVATE a := 1, n := 5", "@ 3,20 SAY \"x\"", "@ 3,15 GET n", "READ"},
+       {{ImportProblem::kFieldCoversText, 3}}},
+      {"a table's field", {"@ 3,40 SAY \"Dept:\"", "@ 3,15 GET name", "READ"},
+       {{ImportProblem::kFieldCoversText, 2}}},
+      {"another field", {"@ 3,30 SAY b", "@ 3,15 SAY a PICTURE \"@S20\"", "READ"},
+       {{ImportProblem::kFieldCoversText, 2}}},
+      {"Space() short of the text", {"ename := Space(10)", "@ 3,40 SAY \"Dept:\"", "@ 3,15 GET ename", "READ"},
+       {}},
+      {"the width unknown again", {"ename := Space(30)", "ename := Trim(ename)", "@ 3,40 SAY \"Dept:\"",
+        "@ 3,15 GET ename", "READ"},
+       {{ImportProblem::kFieldMayCoverText, 4}}},
+      {"drawn first, then the text", {"@ 3,15 GET ename PICTURE \"@S30\"", "@ 3,40 SAY \"Dept:\"", "READ"},
+       {}},
+  };
+  const OneTable table;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImportInput input;
+    input.Lines = c.lines;
+    input.Known = &table;
+    StringSink layout;
+    ProblemList problems;
+    ImportScreenCode(input, layout, problems);
+    EXPECT_EQ(problems.problems, c.problems) << layout.Text();
+  }
 }
 
 // The end of the code uses the cursor: its caller goes on from it; but for

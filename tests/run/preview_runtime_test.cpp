@@ -177,6 +177,10 @@ std::vector<Page> SplitPages(std::string_view bytes, ColumnRule rule) {
   return result;
 }
 
+// The elements an array counted through by ++i has: more than a page
+// draws.
+constexpr std::int64_t kCountedElements = 30;
+
 // How a test program makes a field's value.
 struct Values {
   std::map<std::string, std::int64_t> variables;
@@ -184,6 +188,7 @@ struct Values {
   std::map<std::string, std::int64_t> element_widths;
   std::map<std::string, std::map<std::string, std::int64_t>> tables;
   std::set<std::string> words;  // the names in expressions, made "X"
+  std::set<std::string> counters;  // subscripts, made 1
   std::set<std::string> taken;  // upper case, so that nothing is made twice
 };
 
@@ -211,13 +216,29 @@ bool MakeValue(const RecordedField& field, Values& values) {
   if (bracket != std::string::npos && name.back() == ']') {
     const std::string array = name.substr(0, bracket);
     const std::string index = name.substr(bracket + 1, name.size() - bracket - 2);
-    if (!IsName(array) || index.empty() || index.size() > 2 ||
-        index.find_first_not_of("0123456789") != std::string::npos || index == "0") {
+    // A counter: ++name or name++, from 1, within the first elements.
+    std::string counter = index;
+    if (counter.starts_with("++")) counter.erase(0, 2);
+    if (counter.ends_with("++")) counter.erase(counter.size() - 2);
+    const bool counted = counter != index && IsName(counter);
+    // Indexed by a variable: made, its elements left out.
+    if (IsName(array) && IsName(index)) {
+      values.counters.insert(Upper(index));
+      auto [at, fresh] = values.arrays.emplace(Upper(array), kCountedElements);
+      at->second = std::max(at->second, kCountedElements);
+      values.element_widths.emplace(Upper(array), field.width);
       return false;
     }
-    auto [at, fresh] =
-        values.arrays.emplace(Upper(array), static_cast<std::int64_t>(std::stoll(index)));
-    at->second = std::max(at->second, static_cast<std::int64_t>(std::stoll(index)));
+    if (!IsName(array) ||
+        (!counted && (index.empty() || index.size() > 2 ||
+                      index.find_first_not_of("0123456789") != std::string::npos ||
+                      index == "0"))) {
+      return false;
+    }
+    if (counted) values.counters.insert(Upper(counter));
+    const std::int64_t size = counted ? kCountedElements : std::stoll(index);
+    auto [at, fresh] = values.arrays.emplace(Upper(array), size);
+    at->second = std::max(at->second, size);
     // All elements of an array the one width.
     auto [width, made] = values.element_widths.emplace(Upper(array), field.width);
     return width->second == field.width;
@@ -256,6 +277,9 @@ std::string MakeValues(Values& values) {
     code += "   PRIVATE " + name + " := AFill( Array( " + std::to_string(size) +
             " ), Replicate( \"X\", " + std::to_string(width) + " ) )\n";
     values.taken.insert(name);
+  }
+  for (const std::string& counter : values.counters) {
+    if (values.taken.insert(counter).second) code += "   PRIVATE " + counter + " := 1\n";
   }
   for (const std::string& word : values.words) {
     if (values.taken.insert(word).second) code += "   PRIVATE " + word + " := \"X\"\n";

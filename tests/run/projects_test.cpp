@@ -210,8 +210,8 @@ TEST(Projects, TheHbmk2PluginBuildsLayoutsIntoTheProgram) {
       "-plugin=" + (fs::path(KAPLOR_SOURCE_DIR) / "contrib" / "hbmk2" / "kaplor.hb").string();
   testkit::RunSettings settings;
   settings.environment = {std::string("KAPLOR=") + KAPLOR_BINARY};
-  const auto build = [&](std::vector<std::string> sources) {
-    std::vector<std::string> words = {*hbmk2, plugin, "-static", "-gtnul", "-inc", "main.prg"};
+  const auto build = [&](std::vector<std::string> sources, const char* main = "main.prg") {
+    std::vector<std::string> words = {*hbmk2, plugin, "-static", "-gtnul", "-inc", main};
     words.insert(words.end(), sources.begin(), sources.end());
     return testkit::RunCommand(dir.Path(), words, settings);
   };
@@ -252,17 +252,20 @@ TEST(Projects, TheHbmk2PluginBuildsLayoutsIntoTheProgram) {
   // A warning lets the build go on; code that would not compile stops it,
   // KAPLOR's line saying where.
   dir.WriteFile("wide.scn", std::string(90, ' ') + "<x\r\n");
-  auto warned = build({"wide.scn"});
+  // A program of its own, which needs none of the layouts before.
+  dir.WriteFile("solo.prg", "PROCEDURE Main()\n   PRIVATE GetList := {}, x := 1\n   DO wide\nRETURN\n");
+  auto warned = build({"wide.scn"}, "solo.prg");
   EXPECT_EQ(warned.status, 0) << warned.console << warned.errors;
   EXPECT_NE(warned.errors.find("wide.scn:1:91: warning: outside the 25 x 80 screen"),
             std::string::npos)
       << warned.errors;
   // A stale conversion beside the layout, which DO would compile too.
   dir.WriteFile("wide.prg", "");
-  EXPECT_NE(build({"wide.scn"}).errors.find("kaplor: warning: wide.prg in the current folder"),
+  EXPECT_NE(build({"wide.scn"}, "solo.prg")
+                .errors.find("kaplor: warning: wide.prg in the current folder"),
             std::string::npos);
   dir.WriteFile("bad.scn", "Name: <a+b\r\n");
-  auto stopped = build({"wide.scn", "bad.scn"});
+  auto stopped = build({"wide.scn", "bad.scn"}, "solo.prg");
   EXPECT_NE(stopped.status, 0);
   EXPECT_NE(("\n" + stopped.errors)
                 .find("\nbad.scn:1:7: warning: GET of a value that cannot be assigned to : a+b\n"),
