@@ -16,11 +16,10 @@ namespace {
 class Problems final : public ImportProblemSink {
  public:
   void ReportImportProblem(ImportProblem problem, std::int64_t, int) override {
-    // A kept line cut short, at the layout's limit or at a ']' that no
-    // character could replace, or with a TAB in a literal, which the
-    // layout's reader turns into blanks: changed, and said to be.
-    if (problem == ImportProblem::kCopiedLineTooLong ||
-        problem == ImportProblem::kEmbeddedCloseChar || problem == ImportProblem::kTabInLiteral) {
+    // A kept line cut short at the layout's limit, or with a TAB in a
+    // literal, which the layout's reader turns into blanks: changed, and
+    // said to be.
+    if (problem == ImportProblem::kCopiedLineTooLong || problem == ImportProblem::kTabInLiteral) {
       cut = true;
     }
   }
@@ -66,7 +65,11 @@ std::string CheckImport(std::string_view bytes) {
     }
     StringSink layout;
     Problems problems;
-    ImportScreenCode(input, layout, problems);
+    // Code that no layout can hold: none is written.
+    if (ImportScreenCode(input, layout, problems) > 0) {
+      if (!layout.Text().empty()) return "a layout written of code that none can hold";
+      continue;
+    }
 
     TranslationState state;
     ResetTranslation(state);

@@ -226,7 +226,8 @@ void Place(PlacerState& state, const ImportInput& input) {
 
 }  // namespace
 
-void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink& problems) {
+std::int64_t ImportScreenCode(const ImportInput& input, TextSink& out,
+                              ImportProblemSink& problems) {
   // A command character that no free punctuation can take makes the
   // commands that need it fall back, which can change what is free: rounds
   // until nothing changes. The characters that cannot change only grow,
@@ -245,6 +246,7 @@ void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink
     return state;
   };
   PlacerState counted;
+  std::int64_t unwritable = 0;
   for (;;) {
     LayoutNeeds needs;
     counted = fresh(needs, ignored);
@@ -258,8 +260,14 @@ void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink
         more = true;
       }
     }
-    if (!more) break;
+    if (!more) {
+      if (choice.Stuck[static_cast<unsigned char>(kDefaultCommandChars[EmbedCloseChar])]) {
+        unwritable = needs.FirstCloseCharLine;
+      }
+      break;
+    }
   }
+  if (unwritable > 0) return unwritable;
   WriteLayoutHead(counted, choice, out, input.LineEnd);
   CollectedProblems collected;
   LayoutWriter writer(choice, out, input.Columns, input.LineEnd, collected);
@@ -276,6 +284,7 @@ void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink
   for (const Problem& problem : collected.problems) {
     problems.ReportImportProblem(problem.What, problem.Line, problem.Column);
   }
+  return 0;
 }
 
 }  // namespace kaplor

@@ -34,8 +34,11 @@ struct ImportInput {
 };
 
 // Writes the layout to out and reports every problem, in the order of the
-// code's lines.
-void ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink& problems);
+// code's lines. Returns 0, or, when no layout can hold the code (a line
+// kept as code holds a ']' and no character is free to end its embedded
+// command), the first such line, and writes nothing.
+std::int64_t ImportScreenCode(const ImportInput& input, TextSink& out,
+                              ImportProblemSink& problems);
 
 }  // namespace kaplor
 

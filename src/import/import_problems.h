@@ -42,7 +42,6 @@ enum class ImportProblem : int {
   // Other lines.
   kTabInLiteral,
   kCopiedLineTooLong,
-  kEmbeddedCloseChar,
   kCtrlZBeforeEnd,
   // Counting bytes: the first line whose bytes from 0x80 up are UTF-8.
   kUtf8Text,

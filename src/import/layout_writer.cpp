@@ -2,15 +2,39 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/char_class.h"
 
 namespace kaplor {
 namespace {
 
-// The replacements, in the order they are tried. Quotes never: a picture
-// is read between double quotes.
-constexpr std::string_view kCandidates = "{}|~^#$%&=?;:@`\\+-,.()";
+// The replacements, in the order they are tried: every punctuation
+// character but the defaults and '*', which begins a comment line.
+constexpr std::string_view kCandidates = "{}|~^#$%&=?;:@`\\+-,.()'_\"";
+
+// Whether a role can take c. A double quote only where no picture's
+// quotes stand beside it: not the PictureChar, and not the markers a
+// picture clause follows.
+bool Takes(int role, char c) {
+  return c != '"' || (role != PictureChar && role != GetChar && role != SayChar);
+}
+
+// A character for each role in roles[at..], none taken: the first choice
+// in candidate order that leaves one for every role after it.
+bool Assign(const std::vector<int>& roles, std::size_t at, std::array<bool, 256>& taken,
+            std::array<char, kCommandRoles>& chars) {
+  if (at == roles.size()) return true;
+  for (const char c : kCandidates) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (taken[byte] || !Takes(roles[at], c)) continue;
+    taken[byte] = true;
+    chars[roles[at]] = c;
+    if (Assign(roles, at + 1, taken, chars)) return true;
+    taken[byte] = false;
+  }
+  return false;
+}
 
 void Mark(std::array<bool, 256>& used, std::string_view text) {
   for (char c : text) used[static_cast<unsigned char>(c)] = true;
@@ -24,6 +48,7 @@ void LayoutNeeds::AddLayoutLine(LayoutLine&& line) {
     if (line.LineKind == LayoutLine::Kind::kEmbedded &&
         line.Text.find(kDefaultCommandChars[EmbedCloseChar]) != std::string::npos) {
       Role[EmbedCloseChar] = true;
+      if (FirstCloseCharLine == 0) FirstCloseCharLine = line.CodeLine;
     }
     return;
   }
@@ -69,21 +94,25 @@ CommandCharChoice ChooseCommandChars(const PlacerState& state, const LayoutNeeds
   CommandCharChoice choice;
   std::array<bool, 256> taken = used;
   for (char c : kDefaultCommandChars) taken[static_cast<unsigned char>(c)] = true;
+  std::vector<int> roles;
   for (int role = 0; role < kCommandRoles; ++role) {
-    if (!needs.Role[role]) continue;
-    char replacement = 0;
-    for (char c : kCandidates) {
-      if (IsPunct(c) && !taken[static_cast<unsigned char>(c)]) {
-        replacement = c;
-        break;
-      }
-    }
-    if (replacement == 0) {
+    if (needs.Role[role]) roles.push_back(role);
+  }
+  // Every role changed when any choice allows it; else as many as can be,
+  // in role order, and the others' commands fall back.
+  std::array<char, kCommandRoles> chars = choice.Chars;
+  std::array<bool, 256> trial = taken;
+  if (Assign(roles, 0, trial, chars)) {
+    choice.Chars = chars;
+    return choice;
+  }
+  for (const int role : roles) {
+    std::array<char, kCommandRoles> one = choice.Chars;
+    if (Assign({role}, 0, taken, one)) {
+      choice.Chars[role] = one[role];
+    } else {
       choice.Stuck[static_cast<unsigned char>(kDefaultCommandChars[role])] = true;
-      continue;
     }
-    taken[static_cast<unsigned char>(replacement)] = true;
-    choice.Chars[role] = replacement;
   }
   return choice;
 }
@@ -132,11 +161,7 @@ void LayoutWriter::AddLayoutLine(LayoutLine&& line) {
       out_.Write(line_end_);
       break;
     case LayoutLine::Kind::kEmbedded:
-      // A ']' no character could replace cuts the command short.
-      if (choice_.Stuck[static_cast<unsigned char>(kDefaultCommandChars[EmbedCloseChar])] &&
-          line.Text.find(kDefaultCommandChars[EmbedCloseChar]) != std::string::npos) {
-        problems_.ReportImportProblem(ImportProblem::kEmbeddedCloseChar, line.CodeLine, 1);
-      }
+      // A ']' that no character could replace ended the import before.
       out_.Write(choice_.Chars[EmbedOpenChar]);
       out_.Write(line.Text);
       out_.Write(line_end_);

@@ -30,6 +30,8 @@ class LayoutNeeds final : public LayoutLineSink {
 
   std::array<bool, kCommandRoles> Role{};
   std::array<bool, 256> Used{};
+  // The code's line of the first embedded command that holds a ']'.
+  std::int64_t FirstCloseCharLine = 0;
 };
 
 CommandCharChoice ChooseCommandChars(const PlacerState& state, const LayoutNeeds& needs);

@@ -73,7 +73,6 @@ constexpr std::string_view kImportMessages[] = {
     "a wider value of this field would cover the text after it, which the code draws before it",
     "a TAB inside a literal becomes blanks in the layout",
     "the line is longer than 255 characters: the layout cuts it",
-    "no punctuation is free to end this embedded command: it is cut at its ']'",
     "a Ctrl-Z ends the code: what follows it is not read",
     "UTF-8 text, columns counted in bytes (--utf8 counts characters)",
 };

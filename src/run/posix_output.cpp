@@ -121,6 +121,12 @@ bool OutputFile::Truncate() {
   return true;
 }
 
+void OutputFile::RemoveCreated() {
+  Abandon();
+  if (!created_.empty()) ::unlink(created_.c_str());
+  created_.clear();
+}
+
 void OutputFile::Abandon() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
@@ -137,6 +143,7 @@ bool OutputFile::CreateNew(const std::string& path, bool& exists) {
     return false;
   }
   fd_ = fd;
+  created_ = path;
   return true;
 }
 

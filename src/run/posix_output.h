@@ -55,10 +55,15 @@ class OutputFile final : public DescriptorSink {
   // Creates the file only if it does not exist; exists says whether that
   // was why it failed.
   [[nodiscard]] bool CreateNew(const std::string& path, bool& exists);
+  // Closes and removes the file CreateNew made: a run that writes nothing
+  // after all leaves nothing behind. Nothing for a file opened otherwise.
+  void RemoveCreated();
   [[nodiscard]] bool Close();
 
  private:
   bool regular_ = false;
+  // The path CreateNew made the file at.
+  std::string created_;
 };
 
 // Standard output or standard error.

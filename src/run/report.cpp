@@ -74,7 +74,7 @@ void ShowOnErrorConsole(RunState& run, std::string_view text) {
   TextSink& console = run.Console();
   if (console.Failed()) return;
   StringSink failure;
-  WriteConsoleLine(failure, ConsoleFailure(run).FatalMessage());
+  WriteConsoleLine(failure, ConsoleFailure(run).Message());
   console.Write(failure.Text());
   if (text != failure.Text()) console.Write(text);
   (void)console.Flush();
@@ -84,7 +84,7 @@ void ShowOnErrorConsole(RunState& run, std::string_view text) {
 void WriteFinalLines(const RunState& run, const Ending& ending, TextSink& sink) {
   switch (ending.Line) {
     case FinalLine::kNothing:
-    case FinalLine::kFatalMessage:
+    case FinalLine::kOwnMessage:
       break;
     case FinalLine::kUsageText:
       // With the long options, so that the right spelling is on the
@@ -134,8 +134,8 @@ RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome) {
     ShowOnErrorConsole(run, "");
   } else {
     StringSink lines;
-    if (outcome.IsFatal()) {
-      WriteConsoleLine(lines, outcome.FatalMessage());
+    if (outcome.IsFatal() || outcome.IsRefused()) {
+      WriteConsoleLine(lines, outcome.Message());
     } else {
       WriteFinalLines(run, ending, lines);
     }
@@ -146,7 +146,7 @@ RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome) {
   // A standard error that failed was reported where it failed.
   if (run.Console().Failed()) {
     StringSink line;
-    WriteConsoleLine(line, failed.FatalMessage());
+    WriteConsoleLine(line, failed.Message());
     ShowOnErrorConsole(run, line.Text());
   }
   return failed;

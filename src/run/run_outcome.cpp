@@ -13,7 +13,7 @@ struct EndingRow {
 
 // Exit statuses are not the error codes: a DOS run ended 0 whatever
 // happened, a POSIX caller needs to tell the cases apart.
-constexpr std::array<EndingRow, 16> kEndings = {{
+constexpr std::array<EndingRow, 17> kEndings = {{
     {RunOutcome::Kind::kCompleted, RunError::kNone, {0, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kProblemsReported, RunError::kNone, {6, FinalLine::kNothing, ""}},
     {RunOutcome::Kind::kStartupFailed, RunError::kUsage, {1, FinalLine::kUsageText, ""}},
@@ -53,7 +53,8 @@ constexpr std::array<EndingRow, 16> kEndings = {{
     {RunOutcome::Kind::kStartupFailed,
      RunError::kTableNotOpened,
      {2, FinalLine::kTableNameAndReason, "Can't open input : "}},
-    {RunOutcome::Kind::kFatal, RunError::kNone, {5, FinalLine::kFatalMessage, ""}},
+    {RunOutcome::Kind::kRefused, RunError::kNone, {4, FinalLine::kOwnMessage, ""}},
+    {RunOutcome::Kind::kFatal, RunError::kNone, {5, FinalLine::kOwnMessage, ""}},
 }};
 
 }  // namespace

@@ -47,6 +47,8 @@ class [[nodiscard]] RunOutcome {
     kProblemsReported,
     kStartupFailed,
     kFatal,
+    // Found only once the input was read: nothing is written (exit 4).
+    kRefused,
   };
 
   static RunOutcome Completed() { return RunOutcome(Kind::kCompleted, RunError::kNone, {}); }
@@ -62,12 +64,17 @@ class [[nodiscard]] RunOutcome {
   static RunOutcome Fatal(std::string message) {
     return RunOutcome(Kind::kFatal, RunError::kNone, std::move(message));
   }
+  static RunOutcome Refused(std::string message) {
+    return RunOutcome(Kind::kRefused, RunError::kNone, std::move(message));
+  }
 
   Kind GetKind() const { return kind_; }
   bool IsCompleted() const { return kind_ == Kind::kCompleted; }
   bool IsFatal() const { return kind_ == Kind::kFatal; }
+  bool IsRefused() const { return kind_ == Kind::kRefused; }
   RunError Error() const { return error_; }
-  const std::string& FatalMessage() const { return message_; }
+  // The line of a fatal failure or a refusal.
+  const std::string& Message() const { return message_; }
 
  private:
   RunOutcome(Kind kind, RunError error, std::string message)
@@ -96,8 +103,8 @@ enum class FinalLine {
   kTableName,
   // Message, the table's name, and the system's reason.
   kTableNameAndReason,
-  // The fatal failure's own message.
-  kFatalMessage,
+  // The fatal failure's or the refusal's own message.
+  kOwnMessage,
 };
 
 struct Ending {

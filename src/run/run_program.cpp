@@ -129,7 +129,10 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
                      (input.CtrlZStartedLine() || code.Lines.Empty() ? 1 : 0);
   }
   ImportReport report(run);
-  ImportScreenCode(code, output, report);
+  if (const std::int64_t line = ImportScreenCode(code, output, report); line > 0) {
+    return RunOutcome::Refused("Code cannot be written as a layout : " + run.InPath + ":" +
+                               std::to_string(line));
+  }
   if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;
   return run.ProblemsReported > 0 ? RunOutcome::ProblemsReported() : RunOutcome::Completed();
 }
@@ -208,6 +211,11 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
 }
 
 RunOutcome Finish(RunState& run, RunOutcome outcome) {
+  // A refused import leaves no layout behind: the file is its own, new.
+  if (outcome.IsRefused() && run.OutOpen) {
+    run.OutFile.RemoveCreated();
+    run.OutOpen = false;
+  }
   // After a fatal failure nothing is closed in order: the output keeps
   // what was written out before it.
   if (!outcome.IsFatal()) {

@@ -171,7 +171,8 @@ Problems ProblemsOf(const std::vector<std::string>& lines, std::int64_t ctrl_z_l
 // raises it, with the line it names.
 TEST(ImportCode, EveryProblem) {
   // Text that takes every character a command character could move to.
-  const std::string all_free = "@ 0,5 SAY \"{}|~^#$%&=?;:@`\\+-,.()\"";
+  // Every character a command character could move to, in use.
+  const std::string all_free = "@ 0,5 SAY \"{}|~^#$%&=?;:@`\\+-,.()'_\" + '\"'";
   std::vector<std::string> symbols;
   for (int row = 0; row < 28; ++row) {
     const std::string r = std::to_string(row);
@@ -214,7 +215,6 @@ TEST(ImportCode, EveryProblem) {
        2},
       {ImportProblem::kTabInLiteral, {"x := \"a\tb\""}, 1},
       {ImportProblem::kCopiedLineTooLong, {"x:=" + std::string(300, '1')}, 1},
-      {ImportProblem::kEmbeddedCloseChar, {all_free, "x := a[1]"}, 2},
       {ImportProblem::kUtf8Text, {"@ 1,1 SAY \"Name\"", "@ 2,1 SAY \"Gr\xC3\xBC\xC3\x9F\""}, 2},
   };
   static_assert(std::size(cases) + 2 == kImportProblems, "a case for each problem");
@@ -346,6 +346,37 @@ TEST(ImportCode, AFieldOverATextStaysInTheCodesOrder) {
     ImportScreenCode(input, layout, problems);
     EXPECT_EQ(problems.problems, c.problems) << layout.Text();
   }
+}
+
+// Five roles to move, and four of the usual characters free: the choice
+// takes the quotes and '_' too, so every line is placed.
+TEST(ImportCode, CommandCharactersAreFoundWheneverAChoiceExists) {
+  const std::vector<std::string> lines = {
+      "@ 0,5 SAY \"{}|~^#$%&=?:`\\-.()\"", "@ 10,0 SAY \"[a\"",       "@ 11,0 SAY;",
+      "\"!b\"",                             "@ 12,5 SAY \"c\" + \"<\"", "@ 13,5 SAY \"d>\"",
+      "@ 14,0 SAY \"/e\"",                   "READ"};
+  const Imported imported = Import(lines);
+  EXPECT_EQ(imported.problems, Problems{});
+  std::string code;
+  for (const std::string& line : lines) code += line + "\r\n";
+  const Screen before = Draw(code);
+  const Screen after = Draw(Translate(imported.layout));
+  EXPECT_EQ(after.Cells, before.Cells) << imported.layout;
+  EXPECT_EQ(after.Kept, before.Kept) << imported.layout;
+}
+
+// A kept line holding a ']' with no character free to end its embedded
+// command: no layout can hold the code, and none is written.
+TEST(ImportCode, CodeNoLayoutCanHoldWritesNothing) {
+  // Every character a command character could move to, in use.
+  const std::string all_free = "@ 0,5 SAY \"{}|~^#$%&=?;:@`\\+-,.()'_\" + '\"'";
+  ImportInput input;
+  input.Lines = {all_free, "x := 1", "x := a[1]", "y := b[2]"};
+  StringSink layout;
+  ProblemList problems;
+  EXPECT_EQ(ImportScreenCode(input, layout, problems), 3);
+  EXPECT_EQ(layout.Text(), "");
+  EXPECT_EQ(problems.problems, Problems{});
 }
 
 // The end of the code uses the cursor: its caller goes on from it; but for

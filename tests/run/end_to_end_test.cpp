@@ -121,6 +121,20 @@ class PseudoTerminal {
   int master_ = -1;
 };
 
+// Code whose kept lines no layout can write whole: refused, and the new
+// layout's file is not left behind.
+TEST(EndToEnd, AnImportOfCodeNoLayoutCanHoldWritesNothing) {
+  TempDir dir;
+  dir.WriteFile("code.prg",
+                "@ 0,5 SAY \"{}|~^#$%&=?;:@`\\+-,.()'_\" + '\"'\r\nx := a[1]\r\n");
+  const auto result = RunKaplor(dir.Path(), {"--import", "code"});
+  EXPECT_EQ(result.status, 4);
+  EXPECT_EQ(result.console, "KAPLOR: CODE.PRG ==> CODE.SCN\n");
+  EXPECT_EQ(result.errors, "Code cannot be written as a layout : code.prg:2\n");
+  EXPECT_FALSE(dir.Exists("code.scn"));
+  EXPECT_FALSE(dir.Exists("CODE.SCN"));
+}
+
 TEST(EndToEnd, AByteOrderMarkAtTheStartOfAUtf8LayoutOrCodeIsDropped) {
   TempDir dir;
   dir.WriteFile("bom.scn", "\xEF\xBB\xBFName: <cname\r\n");

@@ -24,7 +24,7 @@ TEST(RunOutcome, EachEndingHasItsStatusAndFinalLine) {
       {RunOutcome::FromStartup(RunError::kOutputIsInput), 4, FinalLine::kOutputName,
        "Output would overwrite input : "},
       {RunOutcome::Fatal("Can't read input : X.SCN (Input/output error)"), 5,
-       FinalLine::kFatalMessage, ""},
+       FinalLine::kOwnMessage, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
