@@ -270,7 +270,7 @@ std::int64_t ImportScreenCode(const ImportInput& input, TextSink& out,
   if (unwritable > 0) return unwritable;
   WriteLayoutHead(counted, choice, out, input.LineEnd);
   CollectedProblems collected;
-  LayoutWriter writer(choice, out, input.Columns, input.LineEnd, collected);
+  LayoutWriter writer(choice, out, input.Columns, input.LineEnd);
   PlacerState written = fresh(writer, collected);
   Place(written, input);
   if (input.CtrlZLine > 0) {

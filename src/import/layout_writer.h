@@ -45,8 +45,8 @@ void WriteLayoutHead(const PlacerState& state, const CommandCharChoice& choice, 
 class LayoutWriter final : public LayoutLineSink {
  public:
   LayoutWriter(const CommandCharChoice& choice, TextSink& out, ColumnRule rule,
-               std::string_view line_end, ImportProblemSink& problems)
-      : choice_(choice), out_(out), rule_(rule), line_end_(line_end), problems_(problems) {}
+               std::string_view line_end)
+      : choice_(choice), out_(out), rule_(rule), line_end_(line_end) {}
   void AddLayoutLine(LayoutLine&& line) override;
 
  private:
@@ -54,7 +54,6 @@ class LayoutWriter final : public LayoutLineSink {
   TextSink& out_;
   ColumnRule rule_;
   std::string_view line_end_;
-  ImportProblemSink& problems_;
 };
 
 }  // namespace kaplor

@@ -46,7 +46,9 @@ void CheckTemplate(TranslationState& state, const FieldPlace& place, const Known
 
 void CheckField(TranslationState& state, const FieldPlace& place) {
   const std::string_view name = state.VarName;
-  if (NeedsJudging(name, place.IsGet)) {
+  // A SAY of a common form compiles: the judge's fast path says so, at a
+  // tenth of the judge's cost, and the judge reads the rest.
+  if (NeedsJudging(name, place.IsGet) && (place.IsGet || !QuickSayAccepts(name))) {
     // Whatever the compiler makes of a name with a comment in it, the
     // command is not the layout's.
     const bool comment = CommentBeginsIn(name);

@@ -654,6 +654,180 @@ bool IsBalanced(std::string_view code) {
   return depth == 0;
 }
 
+namespace {
+
+// The binary operators the fast path takes between two operands.
+// By length and first character: every token asks.
+bool IsPlainBinary(const XbaseToken& token) {
+  if (token.Kind != kPunctuation) return false;
+  const std::string_view op = token.Text;
+  switch (op.size()) {
+    case 1:
+      return std::string_view("+-*/%^=#<>$").find(op[0]) != std::string_view::npos;
+    case 2:
+      return op == "**" || op == "==" || op == "!=" || op == "<>" || op == "<=" || op == ">=";
+    case 4:
+      return op == ".OR.";
+    case 5:
+      return op == ".AND.";
+    default:
+      return false;
+  }
+}
+
+bool IsPlainUnary(const XbaseToken& token) {
+  return token.Is("-") || token.Is("+") || token.Is("!") || token.Is(".NOT.");
+}
+
+// A string in double quotes or apostrophes holding no '&', and a decimal
+// number: literals the compiler reads as they stand.
+bool IsPlainLiteral(const XbaseToken& token) {
+  if (token.Kind == kString) {
+    const char open = token.Text.front();
+    return (open == '"' || open == '\'') && token.Text.find('&') == std::string_view::npos;
+  }
+  if (token.Kind != kNumber) return false;
+  return std::all_of(token.Text.begin(), token.Text.end(),
+                     [](char c) { return IsDigit(c) || c == '.'; });
+}
+
+bool IsIif(std::string_view name) {
+  return SameIgnoringCase(name, "IIF") || SameIgnoringCase(name, "IF");
+}
+
+}  // namespace
+
+bool QuickSayAccepts(std::string_view code) {
+  // The lexer skips /* */ and ends at "//": the judge reads comments.
+  for (std::size_t at = code.find('/'); at != std::string_view::npos; at = code.find('/', at + 1)) {
+    if (at + 1 < code.size() && (code[at + 1] == '/' || code[at + 1] == '*')) return false;
+  }
+  // What stands before an operand to come: a unary operator, or a binary
+  // one and whether its left operand is a lone constant. A constant there
+  // would be folded with it, which the judge decides.
+  struct Before {
+    bool Unary = false;
+    bool Binary = false;
+    bool LeftConstant = false;
+  };
+  // An open parenthesis: a call's (its name, its arguments so far, whether
+  // the first is a lone constant) or a group's, and what stood before it.
+  struct Open {
+    std::string_view Call;  // empty for a group
+    Before Outside;
+    int Arguments = 0;
+    bool FirstConstant = false;
+    // The argument or group so far is one constant and nothing else.
+    bool OnlyConstant = true;
+  };
+  constexpr std::size_t kMaxOpen = 16;
+  std::array<Open, kMaxOpen> open;
+  std::size_t depth = 0;
+  Before before;
+  bool after_operand = false;
+  bool constant = false;  // the last operand is a lone constant
+  const auto operand = [&](bool is_constant) {
+    if (is_constant && (before.Unary || (before.Binary && before.LeftConstant))) return false;
+    if (depth > 0 && (!is_constant || before.Binary)) open[depth - 1].OnlyConstant = false;
+    before = Before();
+    constant = is_constant;
+    after_operand = true;
+    return true;
+  };
+  const auto push = [&](std::string_view call) {
+    if (depth == kMaxOpen) return false;
+    open[depth++] = Open{call, before, 0, false, true};
+    before = Before();
+    return true;
+  };
+  XbaseLexer lexer(code);
+  XbaseToken token = lexer.Next();
+  for (;;) {
+    if (!after_operand) {
+      if (token.Kind == kName) {
+        const std::string_view name = token.Text;
+        token = lexer.Next();
+        if (token.Is("(")) {
+          if (!push(name)) return false;
+          token = lexer.Next();
+          if (!token.Is(")")) continue;
+          // f(): no arguments.
+          const Open call = open[--depth];
+          if (IsIif(name) || !ArgumentsFit(name, 0)) return false;
+          before = call.Outside;
+          if (!operand(false)) return false;
+          token = lexer.Next();
+          continue;
+        }
+        if (IsIif(name) || SameIgnoringCase(name, "NIL") || SameIgnoringCase(name, "QSELF")) {
+          return false;
+        }
+        if (token.Is("->")) {
+          token = lexer.Next();
+          if (token.Kind != kName) return false;
+          token = lexer.Next();
+        }
+        if (!operand(false)) return false;
+        continue;
+      }
+      if (IsPlainLiteral(token)) {
+        if (!operand(true)) return false;
+        token = lexer.Next();
+        continue;
+      }
+      if (token.Is("(")) {
+        if (!push({})) return false;
+        token = lexer.Next();
+        continue;
+      }
+      if (IsPlainUnary(token) && !before.Unary) {
+        before.Unary = true;
+        token = lexer.Next();
+        continue;
+      }
+      return false;
+    }
+    // After an operand.
+    if (token.Kind == kEnd) return depth == 0;
+    if (IsPlainBinary(token)) {
+      before.Binary = true;
+      before.LeftConstant = constant;
+      after_operand = false;
+      token = lexer.Next();
+      continue;
+    }
+    if (depth == 0) return false;
+    Open& inner = open[depth - 1];
+    if (token.Is(",")) {
+      if (inner.Call.empty()) return false;
+      if (inner.Arguments == 0) inner.FirstConstant = inner.OnlyConstant;
+      ++inner.Arguments;
+      inner.OnlyConstant = true;
+      after_operand = false;
+      token = lexer.Next();
+      // An empty argument: the judge's.
+      if (token.Is(",") || token.Is(")")) return false;
+      continue;
+    }
+    if (!token.Is(")")) return false;
+    bool result_constant = false;
+    if (inner.Call.empty()) {
+      result_constant = inner.OnlyConstant;
+    } else {
+      if (inner.Arguments == 0) inner.FirstConstant = inner.OnlyConstant;
+      const int count = inner.Arguments + 1;
+      if (IsIif(inner.Call) ? count != 3 || inner.FirstConstant
+                            : !ArgumentsFit(inner.Call, count)) {
+        return false;
+      }
+    }
+    before = inner.Outside;
+    --depth;
+    if (!operand(result_constant)) return false;
+    token = lexer.Next();
+  }
+}
+
 ExpressionJudgement JudgeExpression(std::string_view code) {
   ExpressionJudgement judgement;
   judgement.Balanced = IsBalanced(code);

@@ -25,6 +25,17 @@ struct ExpressionJudgement {
 
 ExpressionJudgement JudgeExpression(std::string_view code);
 
+// The judge's fast path, for a SAY: true when code is one of the common
+// forms the compiler takes, read in one pass over its tokens: names,
+// ALIAS->name, plain numbers and strings, calls with the number of
+// arguments the compiler checks, IIF() of three with a condition that is
+// no constant, parentheses, unary and binary operators between operands
+// that are no constants (so nothing is folded). false says nothing: the
+// judge decides. It takes nothing the judge reads its own way: brackets,
+// braces, macros, members, comments, assignments, the compiler's own
+// literals, .T., NIL.
+bool QuickSayAccepts(std::string_view code);
+
 // The literals of code close, and its brackets pair outside them.
 bool IsBalanced(std::string_view code);
 

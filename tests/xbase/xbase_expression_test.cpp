@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
+#include "support/expression_generator.h"
 #include "xbase/xbase_lexer.h"
 
 namespace kaplor {
@@ -305,6 +307,80 @@ TEST(JudgeExpression, AsTheCompilerJudgesSayAndGet) {
     EXPECT_EQ(judgement.Balanced && judgement.IsExpression, c.say);
     EXPECT_EQ(judgement.Balanced && judgement.IsAssignable, c.get);
   }
+}
+
+TEST(QuickSayAccepts, TheCommonFormsAndNothingTheJudgeReadsItsOwnWay) {
+  struct Case {
+    const char* code;
+    bool accepted;
+  } cases[] = {
+      {"iif(mbal>mlimit,\"OVER\",\"ok\")", true},
+      {"str(nbal,10,2)", true},
+      {"customer->name", true},
+      {"trim(cfirst)+\" \"+clast", true},
+      {"(a+b)*c", true},
+      {"-n", true},
+      {"n*1.1", true},
+      {"date()", true},
+      {"upper(substr(cname,1,5))", true},
+      {"a.AND.b", true},
+      {"'x'$cflags", true},
+      // The judge's: folding, counts the compiler checks, IIF's condition.
+      {"1+2", false},
+      {"-1", false},
+      {"\"a\"-1", false},
+      {"(1)+(2)", false},
+      {"len(a,b)", false},
+      {"date(1)", false},
+      {"iif(.T.,a,b)", false},
+      {"iif(1,a,b)", false},
+      {"iif((1),a,b)", false},
+      {"iif(a,b)", false},
+      {"f(,a)", false},
+      // Forms the judge reads its own way.
+      {"a[1]", false},
+      {"{1,2}", false},
+      {"&cvar", false},
+      {"o:name", false},
+      {"a:=1", false},
+      {"a/*x*/", false},
+      {"a//x", false},
+      {"e\"x\"", false},
+      {"[a]", false},
+      {"\"AT&T\"", false},
+      {"0d20260101", false},
+      {"nil", false},
+      {".T.", false},
+      {"field->(a)", false},
+      {"@f()", false},
+      {"a+", false},
+      {"f(a", false},
+      {"a)", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QuickSayAccepts(c.code), c.accepted) << c.code;
+    if (c.accepted) {
+      EXPECT_TRUE(JudgeExpression(c.code).IsExpression) << c.code;
+    }
+  }
+}
+
+// Whatever the fast path takes, the judge takes: over generated
+// expressions, near misses among them.
+TEST(QuickSayAccepts, TheJudgeTakesEveryExpressionItAccepts) {
+  std::mt19937 random(37);
+  int accepted = 0;
+  constexpr int kExpressions = 200000;
+  for (int i = 0; i < kExpressions; ++i) {
+    const std::string code =
+        testkit::JoinTokens(testkit::GenerateExpression(random, i % 3 == 0));
+    if (!QuickSayAccepts(code)) continue;
+    ++accepted;
+    const ExpressionJudgement judgement = JudgeExpression(code);
+    EXPECT_TRUE(judgement.Balanced && judgement.IsExpression) << code;
+  }
+  // Else the property proves little.
+  EXPECT_GE(accepted, kExpressions / 20);
 }
 
 TEST(IsBalanced, QuotesAndBracketsPair) {
