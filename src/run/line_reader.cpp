@@ -55,6 +55,8 @@ template <typename Line, typename Keep>
 ReadResult LineReader::ReadInto(Line& line, Keep keep) {
   lost_ = false;
   tab_ = false;
+  form_feed_ = true;
+  high_byte_ = true;
   ended_in_lf_ = false;
   if (at_end_) return ReadResult::kEnd;
   // Most lines stand whole in the buffer, ended by LF or CR LF with the
@@ -66,16 +68,22 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
     const char* stop = buffer_ + filled_;
     const char* at = start;
     bool tab = false;
+    bool form_feed = false;
     for (;;) {
       at += FindControlByte(std::string_view(at, static_cast<std::size_t>(stop - at)));
       if (at == stop || *at == '\n' || *at == '\r' || *at == kCtrlZ) break;
       tab = tab || *at == '\t';
+      form_feed = form_feed || *at == '\f';
       ++at;
     }
     if (at + 1 < stop && (*at == '\n' || *at == '\r')) {
+      const std::string_view text(start, static_cast<std::size_t>(at - start));
       tab_ = tab;
+      form_feed_ = form_feed;
+      // The engine looks for UTF-8, and a form feed, on the lines that hold one.
+      high_byte_ = FindHighByte(text) < text.size();
       ended_in_lf_ = *at == '\n';
-      keep(line, std::string_view(start, static_cast<std::size_t>(at - start)));
+      keep(line, text);
       next_ = static_cast<int>(at - buffer_) + (*at == '\r' && at[1] == '\n' ? 2 : 1);
       return ReadResult::kLine;
     }

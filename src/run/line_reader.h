@@ -35,8 +35,12 @@ class LineReader {
   // Whether the last line read lost text (more than blanks and tabs) at
   // the 255 limit.
   bool LineLostText() const { return lost_; }
-  // Whether the last line read held a tab (also in a part cut off).
+  // Whether the last line read held a tab (also in a part cut off), and
+  // whether it may hold a form feed or a byte from 0x80 up: a line read
+  // in one piece is known to hold none when so noted, another may.
   bool LineHoldsTab() const { return tab_; }
+  bool LineMayHoldFormFeed() const { return form_feed_; }
+  bool LineMayHoldHighByte() const { return high_byte_; }
   // Whether the last line read ended in an LF alone.
   bool LineEndedInLf() const { return ended_in_lf_; }
   // After a Ctrl-Z ended the input: whether it stood at the start of a
@@ -69,6 +73,8 @@ class LineReader {
   bool at_end_ = false;
   bool lost_ = false;
   bool tab_ = false;
+  bool form_feed_ = true;
+  bool high_byte_ = true;
   bool ended_in_lf_ = false;
   // Line breaks, Ctrl-Z, and the tab that the line is noted for.
   const ByteFinder breaks_{'\r', '\n', '\x1a', '\t'};

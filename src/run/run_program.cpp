@@ -204,7 +204,8 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
       return FileFailure("Can't read input : ", run.InFileName.View(), input.Error());
     }
     ++run.LineNo;
-    TranslateLine(translation, line.View(), input.LineLostText(), input.LineHoldsTab());
+    TranslateLine(translation, line.View(), input.LineLostText(),
+                  {input.LineHoldsTab(), input.LineMayHoldFormFeed(), input.LineMayHoldHighByte()});
     // Checked each line, cheaply: the outcome is made only on a failure.
     if (output.Failed() || run.ConsoleFailed()) return SinksSound(run, output);
   }

@@ -69,6 +69,8 @@ void CheckField(TranslationState& state, const FieldPlace& place) {
     state.Diagnostics->ReportWarning(WarningCode::kExpressionGoesOn, place.MarkerColumn, name);
   }
   const PictureShape shape = place.HasPicture ? ReadPicture(state.Picture) : PictureShape();
+  // Counted by the layout's rule, not the line's: a symbol's picture was
+  // defined on another line.
   // A table's field: its width where the picture gives none, and its
   // template judged against it.
   const std::optional<KnownField> known =

@@ -26,7 +26,7 @@ bool IsPageBreak(std::string_view line) {
 void ProcessLine(TranslationState& state) {
   // The next page: its first screen line is row 0 again. It writes
   // nothing; the layout writes the READ and CLEAR between pages itself.
-  if (IsPageBreak(state.Line.View())) {
+  if (state.LineMayHoldFormFeed && IsPageBreak(state.Line.View())) {
     state.Row = 0;
     if (state.Screen != nullptr) state.Screen->PageBreak();
     return;

@@ -115,7 +115,7 @@ void FlushText(TranslationState& state) {
 
     // The cut counts columns and never ends inside a character.
     std::string_view piece =
-        pending.substr(0, BytesOfColumns(pending, kSayPieceLength, state.Columns));
+        pending.substr(0, BytesOfColumns(pending, kSayPieceLength, state.LineColumns));
     const std::size_t taken = piece.size();
     const std::int64_t taken_columns = ColumnsOf(state, piece);
     while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);

@@ -61,8 +61,12 @@ void CheckUtf8Edges(TranslationState& state) {
 }  // namespace
 
 void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read,
-                   bool may_hold_tab) {
-  const bool characters = state.Columns == ColumnRule::kCharacters;
+                   LineSeen seen) {
+  // A line without a byte from 0x80 up has as many characters as bytes:
+  // it is counted in bytes, whatever the layout's rule.
+  state.LineColumns = seen.HighByte ? state.Columns : ColumnRule::kBytes;
+  state.LineMayHoldFormFeed = seen.FormFeed;
+  const bool characters = state.LineColumns == ColumnRule::kCharacters;
   // A character that the reader's limit cut is dropped whole; a line that
   // ends at the limit ends in what it holds.
   constexpr auto kLimit = static_cast<std::size_t>(ShortString::kMaxLength);
@@ -74,11 +78,13 @@ void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when
   if (raw.data() != state.Line.View().data() || raw.size() != state.Line.View().size()) {
     state.Line = raw;
   }
-  if (!characters && !state.Utf8HintGiven && (state.MakeWarnings || state.MakeCompileWarnings)) {
+  if (state.Columns == ColumnRule::kBytes && seen.HighByte && !state.Utf8HintGiven &&
+      (state.MakeWarnings || state.MakeCompileWarnings)) {
     HintAtUtf8(state, raw);
   }
   // Whether tab expansion dropped text (more than blanks) at the limit.
-  const bool lost_by_tabs = may_hold_tab && ExpandTabsInPlace(state.Line, kTabWidth, state.Columns);
+  const bool lost_by_tabs =
+      seen.Tab && ExpandTabsInPlace(state.Line, kTabWidth, state.LineColumns);
   state.LineLength = state.Line.Size();
   // The views of the last line point at bytes that are gone.
   state.PendingText = {};

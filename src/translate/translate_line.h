@@ -10,11 +10,20 @@
 
 namespace kaplor {
 
+// What the reader saw of a line: whether it may hold a tab, a form feed,
+// a byte from 0x80 up. The engine looks for each only where it may: most
+// lines hold none.
+struct LineSeen {
+  bool Tab = true;
+  bool FormFeed = true;
+  bool HighByte = true;
+};
+
 // raw is a line as read (at most 255 characters, without its line break),
 // which may be Line itself; lost_when_read: the reader dropped text of it
-// at that limit; may_hold_tab false: the reader saw no tab in it.
+// at that limit.
 void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when_read = false,
-                   bool may_hold_tab = true);
+                   LineSeen seen = {});
 
 }  // namespace kaplor
 

@@ -19,7 +19,7 @@ void CommandCharsChanged(TranslationState& state) {
 
 int LinePositionOf(const TranslationState& state, int remaining) {
   const int consumed = state.LineLength - remaining;
-  if (state.Columns == ColumnRule::kBytes) return consumed + 1;
+  if (state.LineColumns == ColumnRule::kBytes) return consumed + 1;
   return static_cast<int>(
              ColumnsOf(state.ExpandedLine.View().substr(0, consumed), ColumnRule::kCharacters)) +
          1;

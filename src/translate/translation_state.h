@@ -63,6 +63,11 @@ struct TranslationState {
   bool Utf8HintGiven = false;
   // Columns count bytes, or characters of a layout drawn in UTF-8.
   ColumnRule Columns = ColumnRule::kBytes;
+  // The rule of the line being translated: bytes for one without a byte
+  // from 0x80 up, which counts the same either way; and whether it may
+  // hold a form feed.
+  ColumnRule LineColumns = ColumnRule::kBytes;
+  bool LineMayHoldFormFeed = true;
   // Length of Line as it was handed to the engine: since Line is only ever
   // consumed from the front, where its head stood follows from it. When
   // columns count characters, ExpandedLine keeps the line to count them in.
@@ -95,7 +100,7 @@ bool InLineOrSymbol(const TranslationState& state, std::string_view view);
 
 // The columns text of the line takes.
 inline std::int64_t ColumnsOf(const TranslationState& state, std::string_view text) {
-  return ColumnsOf(text, state.Columns);
+  return ColumnsOf(text, state.LineColumns);
 }
 
 void ResetTranslation(TranslationState& state);

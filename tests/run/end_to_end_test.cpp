@@ -163,6 +163,19 @@ TEST(EndToEnd, AByteOrderMarkAtTheStartOfAUtf8LayoutOrCodeIsDropped) {
   EXPECT_EQ(dir.ReadFile("bytes.scn").substr(0, 5), "     ");
 }
 
+// A line of ASCII is counted in bytes, as fast; what it takes from other
+// lines, a symbol's picture, is counted in characters still.
+TEST(EndToEnd, AnAsciiLineOfAUtf8LayoutCountsASymbolsPictureInCharacters) {
+  TempDir dir;
+  dir.WriteFile("sym.scn", "!a \"999 \xE2\x82\xAC\"\r\n<n!a x\r\nGr\xC3\xBC\xC3\x9F <m!a x\r\n");
+  const auto result = RunKaplor(dir.Path(), {"--check", "--utf8", "sym"});
+  EXPECT_EQ(result.console,
+            "sym.scn:2:1: warning: picture wider than the room before the next text : \"999 "
+            "\xE2\x82\xAC\" needs 5 columns, 4 are free\n"
+            "sym.scn:3:6: warning: picture wider than the room before the next text : \"999 "
+            "\xE2\x82\xAC\" needs 5 columns, 4 are free\n");
+}
+
 TEST(EndToEnd, ACheckOfAUtf8LayoutNamesWhatAnEditorShowsOtherwise) {
   TempDir dir;
   dir.WriteFile("edges.scn", "名前: <cname\r\nbad \xFF\xFE <x\r\n");

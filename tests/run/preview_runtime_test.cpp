@@ -139,7 +139,7 @@ std::vector<Page> SplitPages(std::string_view bytes, ColumnRule rule) {
     const bool screen = !directive && first != chars[CommentChar] && first != chars[EmbedOpenChar];
     engine.state.Line = line.View();
     const int breaks_before = breaks.count;
-    TranslateLine(engine.state, engine.state.Line.View(), input.LineLostText(), true);
+    TranslateLine(engine.state, engine.state.Line.View(), input.LineLostText());
     if (breaks.count > breaks_before) {
       pages.emplace_back();
       continue;
