@@ -178,16 +178,18 @@ void ConsoleDiagnostics::ReportWarning(WarningCode code, int, std::string_view t
   WriteLine(WarningMessage(code).substr(kWarningPrefix.size()), text);
 }
 
+void CheckReport::Add(int column, std::string_view message, std::string_view text) {
+  const auto offset = static_cast<std::uint32_t>(texts_.size());
+  texts_ += text;
+  line_.push_back({column, message, offset, static_cast<std::uint32_t>(text.size())});
+}
+
 void CheckReport::ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) {
-  std::string line(DiagnosticMessage(code));
-  line += text;
-  line_.push_back({column, std::move(line)});
+  Add(column, DiagnosticMessage(code), text);
 }
 
 void CheckReport::ReportWarning(WarningCode code, int column, std::string_view text) {
-  std::string line(WarningMessage(code));
-  line += text;
-  line_.push_back({column, std::move(line)});
+  Add(column, WarningMessage(code), text);
 }
 
 namespace {
@@ -226,16 +228,35 @@ void StarterReport::ReportField(StarterProblem problem, std::size_t field, std::
 }
 
 void CheckReport::LineDone() {
-  std::stable_sort(line_.begin(), line_.end(),
-                   [](const Problem& a, const Problem& b) { return a.Column < b.Column; });
+  if (line_.empty()) return;
+  // By column, in the order reported within one: an insertion sort, as
+  // a line has few problems and a stable sort would allocate.
+  for (std::size_t i = 1; i < line_.size(); ++i) {
+    const Problem problem = line_[i];
+    std::size_t at = i;
+    for (; at > 0 && line_[at - 1].Column > problem.Column; --at) line_[at] = line_[at - 1];
+    line_[at] = problem;
+  }
+  // Written in pieces into the console's window: the line number once.
   TextSink& console = run_.Console();
+  char digits[kRightAlignedMax];
+  const std::string_view line_number = FormatRightAligned(digits, run_.LineNo, 0);
+  const std::string_view texts = texts_;
   for (const Problem& problem : line_) {
-    WriteLocation(run_, run_.LineNo, problem.Column);
-    console.Write(problem.Text);
+    console.Write(run_.InPath);
+    console.Write(':');
+    console.Write(line_number);
+    console.Write(':');
+    char column[kRightAlignedMax];
+    console.Write(FormatRightAligned(column, problem.Column, 0));
+    console.Write(": ");
+    console.Write(problem.Message);
+    console.Write(texts.substr(problem.Offset, problem.Length));
     console.Write('\n');
   }
   run_.ProblemsReported += static_cast<std::int64_t>(line_.size());
   line_.clear();
+  texts_.clear();
 }
 
 }  // namespace kaplor

@@ -2,6 +2,7 @@
 #ifndef KAPLOR_RUN_REPORT_H
 #define KAPLOR_RUN_REPORT_H
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,13 +57,22 @@ class CheckReport final : public DiagnosticSink {
   void LineDone() override;
 
  private:
+  // A problem of the line: its column, its message (one of the console's
+  // texts, which stay) and its text, kept in texts_. Both are kept from
+  // line to line, so that a report allocates nothing once they have grown
+  // to the longest line's.
   struct Problem {
     int Column;
-    std::string Text;
+    std::string_view Message;
+    std::uint32_t Offset;
+    std::uint32_t Length;
   };
+
+  void Add(int column, std::string_view message, std::string_view text);
 
   RunState& run_;
   std::vector<Problem> line_;
+  std::string texts_;
 };
 
 // An import's report: "PATH:LINE:COL: warning: TEXT" and an LF for each

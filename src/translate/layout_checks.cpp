@@ -1,5 +1,7 @@
 #include "translate/layout_checks.h"
 
+#include "text/number_format.h"
+
 #include <array>
 #include <string>
 
@@ -101,15 +103,35 @@ void CheckOnScreen(TranslationState& state, int column, std::int64_t first,
   const bool row_off = state.Row >= kScreenRows;
   const bool column_off = first >= kScreenColumns || (last && *last >= kScreenColumns);
   if (!row_off && !column_off) return;
-  std::string where;
-  if (row_off) where = "row " + std::to_string(state.Row);
-  if (column_off) {
-    if (!where.empty()) where += ", ";
-    where += last && *last != first
-                 ? "columns " + std::to_string(first) + " to " + std::to_string(*last)
-                 : "column " + std::to_string(first);
+  // Composed in place: a long layout has such a line for every row.
+  char where[96];
+  std::size_t size = 0;
+  const auto add = [&](std::string_view text) {
+    text.copy(where + size, text.size());
+    size += text.size();
+  };
+  const auto number = [&](std::int64_t value) {
+    char digits[kRightAlignedMax];
+    add(FormatRightAligned(digits, value, 0));
+  };
+  if (row_off) {
+    add("row ");
+    number(state.Row);
   }
-  state.Diagnostics->ReportWarning(WarningCode::kOutsideScreen, column, where);
+  if (column_off) {
+    if (row_off) add(", ");
+    if (last && *last != first) {
+      add("columns ");
+      number(first);
+      add(" to ");
+      number(*last);
+    } else {
+      add("column ");
+      number(first);
+    }
+  }
+  state.Diagnostics->ReportWarning(WarningCode::kOutsideScreen, column,
+                                   std::string_view(where, size));
 }
 
 }  // namespace kaplor
