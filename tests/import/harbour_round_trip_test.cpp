@@ -23,12 +23,16 @@ namespace fs = std::filesystem;
 
 // Runs the screen code in screen.prg on a 25 x 80 screen: READ records the
 // GETs in the order it would visit them, and the screen as it stands (a
-// page of a screen of several), instead of waiting for keys; keys are
-// queued for WAIT and MENU TO. The screens, two bytes a cell and the
-// cursor, go to screen.bin, the GETs to gets.txt.
+// page of a screen of several), instead of waiting for keys; WAIT and
+// MENU TO record the screen before they wait for the keys queued for
+// them. The screens, two bytes a cell and the cursor, go to screen.bin,
+// the GETs to gets.txt.
 constexpr std::string_view kMain =
     "#include \"inkey.ch\"\n"
     "#command READ => RecordGets( GetList ) ; RecordScreen() ; GetList := {}\n"
+    "#command WAIT [<msg>] => RecordScreen() ; __Wait( <msg> )\n"
+    "#command MENU TO <v> => RecordScreen() ; ;\n"
+    "   <v> := __MenuTo( {| _1 | iif( PCount() == 0, <v>, <v> := _1 ) }, #<v> )\n"
     "PROCEDURE Main()\n"
     "   PRIVATE GetList := {}\n"
     "   SetMode( 25, 80 )\n"
