@@ -80,8 +80,11 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
       const std::string_view text(start, static_cast<std::size_t>(at - start));
       tab_ = tab;
       form_feed_ = form_feed;
-      // The engine looks for UTF-8, and a form feed, on the lines that hold one.
-      high_byte_ = FindHighByte(text) < text.size();
+      // The engine looks for UTF-8, and a form feed, on the lines that hold
+      // one. The buffer around a short line is read with it, in one load.
+      high_byte_ =
+          FindHighByte(text, std::string_view(buffer_, static_cast<std::size_t>(filled_))) <
+          text.size();
       ended_in_lf_ = *at == '\n';
       keep(line, text);
       next_ = static_cast<int>(at - buffer_) + (*at == '\r' && at[1] == '\n' ? 2 : 1);
