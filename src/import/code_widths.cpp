@@ -62,7 +62,8 @@ std::optional<std::int64_t> Cells(const std::vector<XbaseToken>& tokens, std::si
     if (const auto text = LiteralText(token)) return ColumnsOf(*text, rule);
     return std::nullopt;
   }
-  if (end - begin == 2 && tokens[begin].Is("-") && tokens[begin + 1].Kind == XbaseTokenKind::kNumber)
+  if (end - begin == 2 && tokens[begin].Is("-") &&
+      tokens[begin + 1].Kind == XbaseTokenKind::kNumber)
     return kNumberCells;
   // A call: NAME ( ARGUMENTS ), the whole value.
   if (end - begin < 3 || tokens[begin].Kind != XbaseTokenKind::kName ||
@@ -103,8 +104,8 @@ std::optional<ValueKnown> Width(const std::vector<XbaseToken>& tokens, std::size
                                 std::size_t end, ColumnRule rule) {
   const std::optional<std::int64_t> cells = Cells(tokens, begin, end, rule);
   if (!cells) return std::nullopt;
-  const bool number = tokens[begin].Is("-") || (tokens[begin].Kind == XbaseTokenKind::kNumber &&
-                                                *cells == kNumberCells);
+  const bool number = tokens[begin].Is("-") ||
+                      (tokens[begin].Kind == XbaseTokenKind::kNumber && *cells == kNumberCells);
   return ValueKnown{*cells, number};
 }
 

@@ -102,8 +102,21 @@ std::optional<std::int64_t> PictureCells(const PictureShape& shape, ColumnRule r
 
 bool IsTemplateSymbol(char c) {
   switch (c) {
-    case 'A': case 'N': case 'X': case '9': case '#': case 'L': case 'Y': case '!':
-    case '$': case '*': case 'a': case 'n': case 'x': case 'l': case 'y':
+    case 'A':
+    case 'N':
+    case 'X':
+    case '9':
+    case '#':
+    case 'L':
+    case 'Y':
+    case '!':
+    case '$':
+    case '*':
+    case 'a':
+    case 'n':
+    case 'x':
+    case 'l':
+    case 'y':
       return true;
     default:
       return false;

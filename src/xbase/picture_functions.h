@@ -24,9 +24,9 @@ struct PictureFunction {
   // Cells after the template: " CR" after a positive number (@C), " DB"
   // after a negative one (@X), the ')' that closes a negative (@( @)).
   int CellsAfter;
-  bool Negative;  // those cells follow a negative number, else a positive one
-  bool DateTemplate;  // the value is drawn by the date format's template
-  bool TimeTemplate;  // a time is drawn by the time format's template
+  bool Negative;         // those cells follow a negative number, else a positive one
+  bool DateTemplate;     // the value is drawn by the date format's template
+  bool TimeTemplate;     // a time is drawn by the time format's template
   bool SwapsSeparators;  // ',' and '.' of the template trade places
   bool Scrolls;          // with a number: the field shows that many cells
   bool MovesLiterals;    // the value is left-justified, literals with it

@@ -14,14 +14,13 @@ namespace {
 // change); Date(), Time(), RecNo() and the like read a state that changes
 // and are not here, nor is Type(), which evaluates a macro.
 constexpr std::array<std::string_view, 52> kPureFunctions = {
-    "ABS",      "ALLTRIM",  "ASC",       "AT",     "CDOW",      "CHR",      "CMONTH",
-    "CTOD",     "DAY",      "DESCEND",   "DOW",    "DTOC",      "DTOS",     "EMPTY",
-    "HB_NTOS",  "IF",       "IIF",       "INT",    "ISALPHA",   "ISDIGIT",  "ISLOWER",
-    "ISUPPER",  "LEFT",     "LEN",       "LOG",    "LOWER",     "LTRIM",    "MAX",
-    "MIN",      "MOD",      "MONTH",     "PADC",   "PADL",      "PADR",     "RAT",
-    "REPLICATE", "RIGHT",   "ROUND",     "RTRIM",  "SPACE",     "SQRT",     "STR",
-    "STRTRAN",  "STRZERO",  "STUFF",     "SUBSTR", "TRANSFORM", "TRIM",     "UPPER",
-    "VAL",      "VALTYPE",  "YEAR",
+    "ABS",   "ALLTRIM", "ASC",     "AT",        "CDOW",    "CHR",     "CMONTH",    "CTOD",
+    "DAY",   "DESCEND", "DOW",     "DTOC",      "DTOS",    "EMPTY",   "HB_NTOS",   "IF",
+    "IIF",   "INT",     "ISALPHA", "ISDIGIT",   "ISLOWER", "ISUPPER", "LEFT",      "LEN",
+    "LOG",   "LOWER",   "LTRIM",   "MAX",       "MIN",     "MOD",     "MONTH",     "PADC",
+    "PADL",  "PADR",    "RAT",     "REPLICATE", "RIGHT",   "ROUND",   "RTRIM",     "SPACE",
+    "SQRT",  "STR",     "STRTRAN", "STRZERO",   "STUFF",   "SUBSTR",  "TRANSFORM", "TRIM",
+    "UPPER", "VAL",     "VALTYPE", "YEAR",
 };
 
 static_assert(std::is_sorted(kPureFunctions.begin(), kPureFunctions.end()));

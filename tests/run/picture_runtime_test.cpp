@@ -28,16 +28,16 @@ struct Case {
 // Each function with an effect, alone and together, and the template
 // symbols a number fills.
 constexpr Case kCases[] = {
-    {'n', "9999.99"},     {'n', "9,999.99"},    {'n', "@E 9,999.99"}, {'n', "@e 99/99"},
-    {'n', "@C 9999.99"},  {'n', "@c 999"},      {'n', "@X 9999.99"},  {'n', "@CX 9999.99"},
-    {'n', "@( 9999.99"},  {'n', "@) 9999.99"},  {'n', "@)X 999"},     {'n', "@(C 9999.99"},
-    {'n', "@D"},          {'n', "@d 999"},      {'n', "@DC"},         {'n', "@B 9999.99"},
-    {'n', "@Z 9999.99"},  {'n', "@L 9999.99"},  {'n', "@0 9999"},     {'n', "@R 99-99"},
-    {'n', "@K 9999"},     {'n', "@A 9999"},     {'n', "$$$,$$9.99"},  {'n', "**,**9.99"},
+    {'n', "9999.99"},      {'n', "9,999.99"},   {'n', "@E 9,999.99"},  {'n', "@e 99/99"},
+    {'n', "@C 9999.99"},   {'n', "@c 999"},     {'n', "@X 9999.99"},   {'n', "@CX 9999.99"},
+    {'n', "@( 9999.99"},   {'n', "@) 9999.99"}, {'n', "@)X 999"},      {'n', "@(C 9999.99"},
+    {'n', "@D"},           {'n', "@d 999"},     {'n', "@DC"},          {'n', "@B 9999.99"},
+    {'n', "@Z 9999.99"},   {'n', "@L 9999.99"}, {'n', "@0 9999"},      {'n', "@R 99-99"},
+    {'n', "@K 9999"},      {'n', "@A 9999"},    {'n', "$$$,$$9.99"},   {'n', "**,**9.99"},
     {'n', "@EX 9,999.99"}, {'c', "@S3"},        {'c', "@s5 XXXXXXXX"}, {'c', "@R XX-XX"},
-    {'c', "XX-XX"},       {'c', "!xxxxx"},      {'c', "@!S4"},        {'c', "@! (AAA)"},
-    {'c', "@R 9/9"},      {'d', "@D"},          {'d', "99/99/99"},    {'t', "@T"},
-    {'t', "@DT"},         {'t', "@t 99"},
+    {'c', "XX-XX"},        {'c', "!xxxxx"},     {'c', "@!S4"},         {'c', "@! (AAA)"},
+    {'c', "@R 9/9"},       {'d', "@D"},         {'d', "99/99/99"},     {'t', "@T"},
+    {'t', "@DT"},          {'t', "@t 99"},
 };
 constexpr int kRows = 25;
 constexpr int kSlot = 40;  // columns for each SAY and each GET
@@ -50,8 +50,8 @@ constexpr const char* kDates[kValues] = {"0d20261225", "0d19991231", "CToD(\"\")
                                          "0d20000101", "0d20261225", "0d19000101"};
 constexpr const char* kTimes[kValues] = {
     "hb_DateTime( 2026, 12, 25, 13, 14, 15.5 )", "hb_DateTime( 1999, 12, 31, 23, 59, 59.999 )",
-    "hb_DateTime( 2000, 1, 1, 0, 0, 0 )",         "hb_DateTime( 2026, 1, 2, 3, 4, 5 )",
-    "hb_DateTime( 1900, 1, 1, 12, 0, 0 )",        "hb_DateTime( 2026, 12, 25, 1, 2, 3.25 )"};
+    "hb_DateTime( 2000, 1, 1, 0, 0, 0 )",        "hb_DateTime( 2026, 1, 2, 3, 4, 5 )",
+    "hb_DateTime( 1900, 1, 1, 12, 0, 0 )",       "hb_DateTime( 2026, 12, 25, 1, 2, 3.25 )"};
 
 std::string ValuesList(const char* const (&values)[kValues]) {
   std::string list = "{ ";
@@ -107,18 +107,25 @@ TEST(PictureRuntime, EveryFunctionIsDrawnInThePreviewsCells) {
                  "()\n      hb_MemoWrit( \"run" + std::to_string(screen) +
                  "_\" + hb_ntos( k ) + \".bin\", SaveScreen( 0, 0, 24, 79 ) )\n";
   }
-  dir.WriteFile("main.prg",
-                "PROCEDURE Main()\n"
-                "   LOCAL aN := " + ValuesList(kNumbers) + ", aC := " + ValuesList(kTexts) +
-                    ", aD := " + ValuesList(kDates) + ", aT := " + ValuesList(kTimes) + ", k\n"
-                "   PRIVATE GetList := {}, n, c, d, t\n"
-                "   SetMode( 25, 80 )\n"
-                "   FOR k := 1 TO " + std::to_string(kValues) + "\n"
-                "      n := aN[ k ]\n      c := aC[ k ]\n      d := aD[ k ]\n      t := aT[ k ]\n" +
-                runs_code +
-                "   NEXT\n"
-                "RETURN\n\n" + draw);
-  const auto built = testkit::RunCommand(dir.Path(), {*hbmk2, "-static", "-q", "-gtnul", "main.prg"});
+  dir.WriteFile(
+      "main.prg",
+      "PROCEDURE Main()\n"
+      "   LOCAL aN := " +
+          ValuesList(kNumbers) + ", aC := " + ValuesList(kTexts) + ", aD := " + ValuesList(kDates) +
+          ", aT := " + ValuesList(kTimes) +
+          ", k\n"
+          "   PRIVATE GetList := {}, n, c, d, t\n"
+          "   SetMode( 25, 80 )\n"
+          "   FOR k := 1 TO " +
+          std::to_string(kValues) +
+          "\n"
+          "      n := aN[ k ]\n      c := aC[ k ]\n      d := aD[ k ]\n      t := aT[ k ]\n" +
+          runs_code +
+          "   NEXT\n"
+          "RETURN\n\n" +
+          draw);
+  const auto built =
+      testkit::RunCommand(dir.Path(), {*hbmk2, "-static", "-q", "-gtnul", "main.prg"});
   ASSERT_EQ(built.status, 0) << built.console << built.errors;
   ASSERT_EQ(testkit::RunCommand(dir.Path(), {(dir / "main").string()}).status, 0);
   // runs[screen][k]: the screen drawn with the k-th values.
@@ -150,9 +157,8 @@ TEST(PictureRuntime, EveryFunctionIsDrawnInThePreviewsCells) {
       std::size_t widest = 0;
       for (int k = 0; k < kValues; ++k) {
         SCOPED_TRACE("value " + std::to_string(k + 1));
-        const std::string drawn =
-            RowOf(runs[screen][static_cast<std::size_t>(k)], row)
-                .substr(static_cast<std::size_t>(begin), kSlot - 1);
+        const std::string drawn = RowOf(runs[screen][static_cast<std::size_t>(k)], row)
+                                      .substr(static_cast<std::size_t>(begin), kSlot - 1);
         const std::size_t extent = drawn.find_last_not_of(' ') + 1;
         EXPECT_LE(extent, width) << "drawn [" << drawn << "], shown [" << cells << "]";
         widest = std::max(widest, extent);
@@ -168,9 +174,9 @@ TEST(PictureRuntime, EveryFunctionIsDrawnInThePreviewsCells) {
           // first digit, blank after a text's end.
           const bool leading = drawn.find_first_not_of(" $*") > col;
           const bool trailing = extent <= col;
-          EXPECT_TRUE(drawn[col] == cells[col] || (leading && drawn[col] != cells[col] &&
-                                                    std::string_view(" $*").find(drawn[col]) !=
-                                                        std::string_view::npos) ||
+          EXPECT_TRUE(drawn[col] == cells[col] ||
+                      (leading && drawn[col] != cells[col] &&
+                       std::string_view(" $*").find(drawn[col]) != std::string_view::npos) ||
                       (drawn[col] == ' ' && trailing))
               << "column " << col << ": drawn [" << drawn << "], shown [" << cells << "]";
         }
