@@ -37,8 +37,7 @@ struct ImportInput {
 // code's lines. Returns 0, or, when no layout can hold the code (a line
 // kept as code holds a ']' and no character is free to end its embedded
 // command), the first such line, and writes nothing.
-std::int64_t ImportScreenCode(const ImportInput& input, TextSink& out,
-                              ImportProblemSink& problems);
+std::int64_t ImportScreenCode(const ImportInput& input, TextSink& out, ImportProblemSink& problems);
 
 }  // namespace kaplor
 

@@ -1,11 +1,10 @@
 #include "translate/layout_checks.h"
 
-#include "text/number_format.h"
-
 #include <array>
 #include <string>
 
 #include "text/char_class.h"
+#include "text/number_format.h"
 #include "xbase/xbase_expression.h"
 
 namespace kaplor {

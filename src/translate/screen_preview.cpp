@@ -16,8 +16,8 @@ constexpr std::string_view kPlain = "\x1b[0m";
 
 std::int64_t FieldWidth(const ScreenField& field, ColumnRule rule, const KnownFields* known) {
   const PictureShape shape = field.HasPicture ? ReadPicture(field.Picture) : PictureShape();
-  const std::optional<std::int64_t> width = PictureCells(
-      shape, rule, known != nullptr ? ValueOf(known->Find(field.Name)) : std::nullopt);
+  const std::optional<std::int64_t> width =
+      PictureCells(shape, rule, known != nullptr ? ValueOf(known->Find(field.Name)) : std::nullopt);
   return width ? *width : ColumnsOf(field.Name, rule);
 }
 
@@ -45,8 +45,9 @@ void ScreenPreview::Field(const ScreenField& field) {
       const std::string_view character = pattern.substr(0, length);
       if (length > 1 || !IsTemplateSymbol(character.front())) shown = character;
       // @E: the runtime draws 1.234,50 by 9,999.99.
-      if (shape.SwapsSeparators && shown == ",") shown = ".";
-      else if (shape.SwapsSeparators && shown == ".") shown = ",";
+      if (shape.SwapsSeparators && (shown == "," || shown == ".")) {
+        shown = shown == "," ? "." : ",";
+      }
       pattern.remove_prefix(length);
     }
     Paint(col, shown, kind);

@@ -83,8 +83,7 @@ void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when
     HintAtUtf8(state, raw);
   }
   // Whether tab expansion dropped text (more than blanks) at the limit.
-  const bool lost_by_tabs =
-      seen.Tab && ExpandTabsInPlace(state.Line, kTabWidth, state.LineColumns);
+  const bool lost_by_tabs = seen.Tab && ExpandTabsInPlace(state.Line, kTabWidth, state.LineColumns);
   state.LineLength = state.Line.Size();
   // The views of the last line point at bytes that are gone.
   state.PendingText = {};

@@ -315,7 +315,8 @@ TEST(ImportCode, AFieldOverATextStaysInTheCodesOrder) {
     std::vector<std::string> lines;
     Problems problems;
   } cases[] = {
-      {"a picture's scroll", {"@ 3,40 SAY \"Dept:\"", "@ 3,15 GET ename PICTURE \"@S30\"", "READ"},
+      {"a picture's scroll",
+       {"@ 3,40 SAY \"Dept:\"", "@ 3,15 GET ename PICTURE \"@S30\"", "READ"},
        {{ImportProblem::kFieldCoversText, 2}}},
       {"PadR() in the code above",
        {"ename := PadR(cName, 30)", "@ 3,40 SAY \"Dept:\"", "@ 3,15 GET ename", "READ"},
@@ -323,16 +324,21 @@ TEST(ImportCode, AFieldOverATextStaysInTheCodesOrder) {
       {"a number's 10 cells",
        {"PRIVATE a := 1, n := 5", "@ 3,20 SAY \"x\"", "@ 3,15 GET n", "READ"},
        {{ImportProblem::kFieldCoversText, 3}}},
-      {"a table's field", {"@ 3,40 SAY \"Dept:\"", "@ 3,15 GET name", "READ"},
+      {"a table's field",
+       {"@ 3,40 SAY \"Dept:\"", "@ 3,15 GET name", "READ"},
        {{ImportProblem::kFieldCoversText, 2}}},
-      {"another field", {"@ 3,30 SAY b", "@ 3,15 SAY a PICTURE \"@S20\"", "READ"},
+      {"another field",
+       {"@ 3,30 SAY b", "@ 3,15 SAY a PICTURE \"@S20\"", "READ"},
        {{ImportProblem::kFieldCoversText, 2}}},
-      {"Space() short of the text", {"ename := Space(10)", "@ 3,40 SAY \"Dept:\"", "@ 3,15 GET ename", "READ"},
+      {"Space() short of the text",
+       {"ename := Space(10)", "@ 3,40 SAY \"Dept:\"", "@ 3,15 GET ename", "READ"},
        {}},
-      {"the width unknown again", {"ename := Space(30)", "ename := Trim(ename)", "@ 3,40 SAY \"Dept:\"",
-        "@ 3,15 GET ename", "READ"},
+      {"the width unknown again",
+       {"ename := Space(30)", "ename := Trim(ename)", "@ 3,40 SAY \"Dept:\"", "@ 3,15 GET ename",
+        "READ"},
        {{ImportProblem::kFieldMayCoverText, 4}}},
-      {"drawn first, then the text", {"@ 3,15 GET ename PICTURE \"@S30\"", "@ 3,40 SAY \"Dept:\"", "READ"},
+      {"drawn first, then the text",
+       {"@ 3,15 GET ename PICTURE \"@S30\"", "@ 3,40 SAY \"Dept:\"", "READ"},
        {}},
   };
   const OneTable table;
@@ -352,9 +358,8 @@ TEST(ImportCode, AFieldOverATextStaysInTheCodesOrder) {
 // takes the quotes and '_' too, so every line is placed.
 TEST(ImportCode, CommandCharactersAreFoundWheneverAChoiceExists) {
   const std::vector<std::string> lines = {
-      "@ 0,5 SAY \"{}|~^#$%&=?:`\\-.()\"", "@ 10,0 SAY \"[a\"",       "@ 11,0 SAY;",
-      "\"!b\"",                             "@ 12,5 SAY \"c\" + \"<\"", "@ 13,5 SAY \"d>\"",
-      "@ 14,0 SAY \"/e\"",                   "READ"};
+      "@ 0,5 SAY \"{}|~^#$%&=?:`\\-.()\"", "@ 10,0 SAY \"[a\"", "@ 11,0 SAY;",       "\"!b\"",
+      "@ 12,5 SAY \"c\" + \"<\"",          "@ 13,5 SAY \"d>\"", "@ 14,0 SAY \"/e\"", "READ"};
   const Imported imported = Import(lines);
   EXPECT_EQ(imported.problems, Problems{});
   std::string code;

@@ -125,8 +125,7 @@ class PseudoTerminal {
 // layout's file is not left behind.
 TEST(EndToEnd, AnImportOfCodeNoLayoutCanHoldWritesNothing) {
   TempDir dir;
-  dir.WriteFile("code.prg",
-                "@ 0,5 SAY \"{}|~^#$%&=?;:@`\\+-,.()'_\" + '\"'\r\nx := a[1]\r\n");
+  dir.WriteFile("code.prg", "@ 0,5 SAY \"{}|~^#$%&=?;:@`\\+-,.()'_\" + '\"'\r\nx := a[1]\r\n");
   const auto result = RunKaplor(dir.Path(), {"--import", "code"});
   EXPECT_EQ(result.status, 4);
   EXPECT_EQ(result.console, "KAPLOR: CODE.PRG ==> CODE.SCN\n");

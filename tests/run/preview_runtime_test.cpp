@@ -230,9 +230,9 @@ bool MakeValue(const RecordedField& field, Values& values) {
       return false;
     }
     if (!IsName(array) ||
-        (!counted && (index.empty() || index.size() > 2 ||
-                      index.find_first_not_of("0123456789") != std::string::npos ||
-                      index == "0"))) {
+        (!counted &&
+         (index.empty() || index.size() > 2 ||
+          index.find_first_not_of("0123456789") != std::string::npos || index == "0"))) {
       return false;
     }
     if (counted) values.counters.insert(Upper(counter));

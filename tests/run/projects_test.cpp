@@ -253,7 +253,8 @@ TEST(Projects, TheHbmk2PluginBuildsLayoutsIntoTheProgram) {
   // KAPLOR's line saying where.
   dir.WriteFile("wide.scn", std::string(90, ' ') + "<x\r\n");
   // A program of its own, which needs none of the layouts before.
-  dir.WriteFile("solo.prg", "PROCEDURE Main()\n   PRIVATE GetList := {}, x := 1\n   DO wide\nRETURN\n");
+  dir.WriteFile("solo.prg",
+                "PROCEDURE Main()\n   PRIVATE GetList := {}, x := 1\n   DO wide\nRETURN\n");
   auto warned = build({"wide.scn"}, "solo.prg");
   EXPECT_EQ(warned.status, 0) << warned.console << warned.errors;
   EXPECT_NE(warned.errors.find("wide.scn:1:91: warning: outside the 25 x 80 screen"),

@@ -197,12 +197,15 @@ struct TableColumn {
 
 // A dBase III table of one record, byte by byte.
 std::string MakeTable(const std::vector<TableColumn>& columns) {
-  const auto le16 = [](int n) { return std::string{static_cast<char>(n & 0xFF), static_cast<char>(n >> 8)}; };
+  const auto le16 = [](int n) {
+    return std::string{static_cast<char>(n & 0xFF), static_cast<char>(n >> 8)};
+  };
   std::string record = " ";
   for (const TableColumn& c : columns) {
     std::string value = c.value;
     const int length = c.type == 'C' ? c.length + 256 * c.decimals : c.length;
-    if (c.type == 'N') value.insert(0, std::string(static_cast<std::size_t>(length) - value.size(), ' '));
+    if (c.type == 'N')
+      value.insert(0, std::string(static_cast<std::size_t>(length) - value.size(), ' '));
     value.resize(static_cast<std::size_t>(length), ' ');
     record += value;
   }

@@ -43,9 +43,9 @@ struct Engine {
   const std::string& TranslateBytes(std::string_view layout) {
     MemoryInput input(layout);
     while (input.ReadLine(state.Line) == ReadResult::kLine) {
-      TranslateLine(state, state.Line.View(), input.LineLostText(),
-                    {input.LineHoldsTab(), input.LineMayHoldFormFeed(),
-                     input.LineMayHoldHighByte()});
+      TranslateLine(
+          state, state.Line.View(), input.LineLostText(),
+          {input.LineHoldsTab(), input.LineMayHoldFormFeed(), input.LineMayHoldHighByte()});
     }
     return output.Text();
   }

@@ -372,8 +372,7 @@ TEST(QuickSayAccepts, TheJudgeTakesEveryExpressionItAccepts) {
   int accepted = 0;
   constexpr int kExpressions = 200000;
   for (int i = 0; i < kExpressions; ++i) {
-    const std::string code =
-        testkit::JoinTokens(testkit::GenerateExpression(random, i % 3 == 0));
+    const std::string code = testkit::JoinTokens(testkit::GenerateExpression(random, i % 3 == 0));
     if (!QuickSayAccepts(code)) continue;
     ++accepted;
     const ExpressionJudgement judgement = JudgeExpression(code);
