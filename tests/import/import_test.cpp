@@ -125,19 +125,23 @@ using Problems = std::vector<std::pair<ImportProblem, std::int64_t>>;
 struct Imported {
   std::string layout;
   Problems problems;
+  // The line of a code no layout can hold; 0 when it was written.
+  std::int64_t unwritable = 0;
 };
 
 // The import of the code's lines: the layout and every problem with its
 // line.
-Imported Import(CodeLines lines, std::int64_t ctrl_z_line = 0, bool format_file = false) {
+Imported Import(CodeLines lines, std::int64_t ctrl_z_line = 0, bool format_file = false,
+                const KnownFields* known = nullptr) {
   ImportInput input;
   input.Lines = std::move(lines);
   input.CtrlZLine = ctrl_z_line;
   input.IsFormatFile = format_file;
+  input.Known = known;
   StringSink layout;
   ProblemList problems;
-  ImportScreenCode(input, layout, problems);
-  return {layout.Text(), problems.problems};
+  const std::int64_t unwritable = ImportScreenCode(input, layout, problems);
+  return {layout.Text(), problems.problems, unwritable};
 }
 
 // String literals are read alike everywhere: a TAB inside one is lost to
@@ -344,13 +348,8 @@ TEST(ImportCode, AFieldOverATextStaysInTheCodesOrder) {
   const OneTable table;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ImportInput input;
-    input.Lines = c.lines;
-    input.Known = &table;
-    StringSink layout;
-    ProblemList problems;
-    ImportScreenCode(input, layout, problems);
-    EXPECT_EQ(problems.problems, c.problems) << layout.Text();
+    const Imported imported = Import(c.lines, 0, false, &table);
+    EXPECT_EQ(imported.problems, c.problems) << imported.layout;
   }
 }
 
@@ -375,13 +374,10 @@ TEST(ImportCode, CommandCharactersAreFoundWheneverAChoiceExists) {
 TEST(ImportCode, CodeNoLayoutCanHoldWritesNothing) {
   // Every character a command character could move to, in use.
   const std::string all_free = "@ 0,5 SAY \"{}|~^#$%&=?;:@`\\+-,.()'_\" + '\"'";
-  ImportInput input;
-  input.Lines = {all_free, "x := 1", "x := a[1]", "y := b[2]"};
-  StringSink layout;
-  ProblemList problems;
-  EXPECT_EQ(ImportScreenCode(input, layout, problems), 3);
-  EXPECT_EQ(layout.Text(), "");
-  EXPECT_EQ(problems.problems, Problems{});
+  const Imported imported = Import({all_free, "x := 1", "x := a[1]", "y := b[2]"});
+  EXPECT_EQ(imported.unwritable, 3);
+  EXPECT_EQ(imported.layout, "");
+  EXPECT_EQ(imported.problems, Problems{});
 }
 
 // The end of the code uses the cursor: its caller goes on from it; but for
