@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "text/char_class.h"
+#include "text/text_helpers.h"
 #include "xbase/xbase_lexer.h"
 
 namespace kaplor {
@@ -23,12 +24,6 @@ std::vector<XbaseToken> Tokens(std::string_view code) {
     tokens.push_back(token);
   }
   return tokens;
-}
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = UpCase(c);
-  return upper;
 }
 
 // A plain literal's text: "...", '...' or [...].
@@ -63,8 +58,9 @@ std::optional<std::int64_t> Cells(const std::vector<XbaseToken>& tokens, std::si
     return std::nullopt;
   }
   if (end - begin == 2 && tokens[begin].Is("-") &&
-      tokens[begin + 1].Kind == XbaseTokenKind::kNumber)
+      tokens[begin + 1].Kind == XbaseTokenKind::kNumber) {
     return kNumberCells;
+  }
   // A call: NAME ( ARGUMENTS ), the whole value.
   if (end - begin < 3 || tokens[begin].Kind != XbaseTokenKind::kName ||
       !tokens[begin + 1].Is("(") || !tokens[end - 1].Is(")")) {
@@ -84,7 +80,7 @@ std::optional<std::int64_t> Cells(const std::vector<XbaseToken>& tokens, std::si
       arguments.back().push_back(token);
     }
   }
-  const std::string name = Upper(tokens[begin].Text);
+  const std::string name = UpperCased(tokens[begin].Text);
   if (name == "SPACE" && arguments.size() == 1) return Count(arguments[0]);
   if ((name == "PADR" || name == "PADL" || name == "PADC") && arguments.size() >= 2) {
     return Count(arguments[1]);
@@ -122,12 +118,12 @@ void NoteCodeWidths(std::string_view statement, ColumnRule rule, CodeWidths& wid
   std::size_t at = 0;
   bool declared = false;
   if (!tokens.empty() && tokens[0].Kind == XbaseTokenKind::kName) {
-    const std::string first = Upper(tokens[0].Text);
+    const std::string first = UpperCased(tokens[0].Text);
     declared = first == "PRIVATE" || first == "PUBLIC" || first == "LOCAL" || first == "STATIC";
     if (declared) at = 1;
   }
   while (at + 1 < tokens.size() && tokens[at].Kind == XbaseTokenKind::kName) {
-    const std::string name = Upper(tokens[at].Text);
+    const std::string name = UpperCased(tokens[at].Text);
     const XbaseToken& op = tokens[at + 1];
     // '=' assigns as a statement; in a declaration's list only ':=' does.
     const bool assigns = op.Is(":=") || (op.Is("=") && at == 0);
@@ -164,7 +160,7 @@ void NoteCodeWidths(std::string_view statement, ColumnRule rule, CodeWidths& wid
     at = end + 1;
   }
   if (declared && at < tokens.size() && tokens[at].Kind == XbaseTokenKind::kName) {
-    widths.erase(Upper(tokens[at].Text));
+    widths.erase(UpperCased(tokens[at].Text));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "import/line_split.h"
 #include "text/char_class.h"
 #include "text/short_string.h"
+#include "text/text_helpers.h"
 #include "translate/layout_language.h"
 #include "xbase/code_reader.h"
 #include "xbase/picture_functions.h"
@@ -232,12 +233,6 @@ bool StartsAPage(const PlacerState& state, const ScreenCommand& command) {
   });
 }
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = UpCase(c);
-  return upper;
-}
-
 // The cells a field covers, when known: its picture's, a table's field's,
 // the width the code gave its variable, or its expression's.
 std::optional<std::int64_t> FieldCells(const PlacerState& state, const ScreenItem& item) {
@@ -245,7 +240,7 @@ std::optional<std::int64_t> FieldCells(const PlacerState& state, const ScreenIte
   std::optional<ValueKnown> value =
       state.Known != nullptr ? ValueOf(state.Known->Find(item.Text)) : std::nullopt;
   if (!value) {
-    const auto set = state.Widths.find(Upper(item.Text));
+    const auto set = state.Widths.find(UpperCased(item.Text));
     if (set != state.Widths.end()) value = set->second;
   }
   if (!value && item.ItemKind == ScreenItem::Kind::kSayField) {

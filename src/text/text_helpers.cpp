@@ -54,6 +54,12 @@ void UpperCase(ShortString& s) {
   for (int i = 0; i < s.Size(); ++i) s.Set(i, UpCase(s[i]));
 }
 
+std::string UpperCased(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = UpCase(c);
+  return upper;
+}
+
 ShortString BeforeDelimiter(const ShortString& s, std::string_view delimiter) {
   const std::size_t at = delimiter.empty() ? std::string_view::npos : s.View().find(delimiter);
   if (at == std::string_view::npos) return ShortString(s.View());

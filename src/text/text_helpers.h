@@ -4,6 +4,7 @@
 #ifndef KAPLOR_TEXT_TEXT_HELPERS_H
 #define KAPLOR_TEXT_TEXT_HELPERS_H
 
+#include <string>
 #include <string_view>
 
 #include "text/short_string.h"
@@ -46,6 +47,9 @@ inline bool HoldsText(std::string_view text) {
 }
 void TrimRight(ShortString& s);
 void UpperCase(ShortString& s);
+// text in upper case (ASCII letters only), of any length: a name as a
+// key, such as a variable's.
+std::string UpperCased(std::string_view text);
 
 // An empty delimiter counts as not occurring.
 ShortString BeforeDelimiter(const ShortString& s, std::string_view delimiter);
