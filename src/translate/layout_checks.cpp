@@ -47,8 +47,10 @@ void CheckTemplate(TranslationState& state, const FieldPlace& place, const Known
 
 void CheckField(TranslationState& state, const FieldPlace& place) {
   const std::string_view name = state.VarName;
-  // A SAY of a common form compiles: the judge's fast path says so, at a
-  // tenth of the judge's cost, and the judge reads the rest.
+  // A SAY of a common form compiles: the judge's fast path says so, at
+  // about half the judge's cost, and the judge reads the rest (the
+  // realistic layout's one IIF() a form: 39.2 to 35.1 instructions per
+  // byte, bench/compare.sh).
   if (NeedsJudging(name, place.IsGet) && (place.IsGet || !QuickSayAccepts(name))) {
     // Whatever the compiler makes of a name with a comment in it, the
     // command is not the layout's.

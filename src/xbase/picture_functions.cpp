@@ -8,6 +8,21 @@
 namespace kaplor {
 namespace {
 
+// What one function does to the value's cells.
+struct PictureFunction {
+  char Letter;  // upper case; '(' ')' '!' '0' as they are
+  // Cells after the template: " CR" after a positive number (@C), " DB"
+  // after a negative one (@X), the ')' that closes a negative (@( @)).
+  int CellsAfter;
+  bool Negative;         // those cells follow a negative number, else a positive one
+  bool DateTemplate;     // the value is drawn by the date format's template
+  bool TimeTemplate;     // a time is drawn by the time format's template
+  bool SwapsSeparators;  // ',' and '.' of the template trade places
+  bool Scrolls;          // with a number: the field shows that many cells
+  bool MovesLiterals;    // the value is left-justified, literals with it
+  bool Inserts;          // a text's literals are put between its characters
+};
+
 // Drawn by the runtime, "9999.99" against each function:
 //   @C  1234.5 "1234.50 CR", -5 "  -5.00"     @X  -5 "   5.00 DB"
 //   @(  -5 "(  5.00)"                         @)  -5 "  (5.00)"
@@ -32,18 +47,19 @@ constexpr std::array<PictureFunction, 13> kFunctions = {{
     {'T', 0, false, false, true, false, false, false, false},
     {'X', 3, true, false, false, false, false, false, false},
 }};
-// 'Z' blanks a zero in the template's cells: no cell of its own.
+// 'Z' blanks a zero in the template's cells: no cell of its own. The
+// others (@A @K and any letter the runtime does not know) leave the cells
+// as they are.
 
-}  // namespace
-
-std::span<const PictureFunction> PictureFunctions() { return kFunctions; }
-
+// The function of c, in either case; nothing for one without effect.
 const PictureFunction* FindPictureFunction(char c) {
   const char upper = UpCase(c);
   const auto* found = std::find_if(kFunctions.begin(), kFunctions.end(),
                                    [upper](const PictureFunction& f) { return f.Letter == upper; });
   return found == kFunctions.end() ? nullptr : found;
 }
+
+}  // namespace
 
 PictureShape ReadPicture(std::string_view picture) {
   PictureShape shape;

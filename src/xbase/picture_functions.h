@@ -11,33 +11,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "text/columns.h"
 
 namespace kaplor {
-
-// What one function does to the value's cells.
-struct PictureFunction {
-  char Letter;  // upper case; '(' ')' '!' '0' as they are
-  // Cells after the template: " CR" after a positive number (@C), " DB"
-  // after a negative one (@X), the ')' that closes a negative (@( @)).
-  int CellsAfter;
-  bool Negative;         // those cells follow a negative number, else a positive one
-  bool DateTemplate;     // the value is drawn by the date format's template
-  bool TimeTemplate;     // a time is drawn by the time format's template
-  bool SwapsSeparators;  // ',' and '.' of the template trade places
-  bool Scrolls;          // with a number: the field shows that many cells
-  bool MovesLiterals;    // the value is left-justified, literals with it
-  bool Inserts;          // a text's literals are put between its characters
-};
-
-// Every function with an effect on what is drawn; the others (@A @K @T
-// and any letter the runtime does not know) leave the cells as they are.
-std::span<const PictureFunction> PictureFunctions();
-// The function of c, in either case; nothing for one without effect.
-const PictureFunction* FindPictureFunction(char c);
 
 // The date format's template the runtime draws @D by (the default date
 // format, "mm/dd/yy"; @E's "dd/mm/yy" takes the same cells), the time
