@@ -6,7 +6,8 @@
  * Each layout is converted by KAPLOR into hbmk2's work folder, and the
  * code, as a procedure named after the layout (DO orders, or SET FORMAT
  * TO orders under /F), is added to the build. Under -inc a layout is
- * converted again only when it is newer than its code.
+ * converted again only when it is newer than its code, or its flags
+ * changed.
  *
  * Flags of the plugin's own, each for the layout that follows it:
  *
