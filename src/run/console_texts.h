@@ -55,6 +55,8 @@ inline constexpr std::string_view kDidYouMeanStart = " (did you mean ";
 inline constexpr std::string_view kDidYouMeanEnd = "?)";
 // Said on the standard error before the run goes on.
 inline constexpr std::string_view kNameCut = "Name cut to 79 characters : ";
+// An import's code that no layout can hold, and PATH:LINE.
+inline constexpr std::string_view kCodeNotALayout = "Code cannot be written as a layout : ";
 
 inline constexpr std::string_view kProgressStart = "KAPLOR: ";
 inline constexpr std::string_view kProgressArrow = " ==> ";

@@ -222,6 +222,11 @@ void ImportReport::ReportImportProblem(ImportProblem problem, std::int64_t line,
   ReportWarningAt(run_, line, column, ImportProblemMessage(problem), {});
 }
 
+void ImportReport::ReportCodeNotALayout(std::int64_t line) {
+  const std::string where = run_.InPath + ":" + std::to_string(line);
+  ReportWarningAt(run_, line, 1, kCodeNotALayout, where);
+}
+
 void StarterReport::ReportField(StarterProblem problem, std::size_t field, std::string_view name) {
   ReportWarningAt(run_, static_cast<std::int64_t>(field) + 1, 1, StarterProblemMessage(problem),
                   name);

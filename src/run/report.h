@@ -81,6 +81,8 @@ class ImportReport final : public ImportProblemSink {
  public:
   explicit ImportReport(RunState& run) : run_(run) {}
   void ReportImportProblem(ImportProblem problem, std::int64_t line, int column) override;
+  // Under a check: the code no layout can hold, as a warning at its line.
+  void ReportCodeNotALayout(std::int64_t line);
 
  private:
   RunState& run_;

@@ -6,6 +6,7 @@
 
 #include "import/import_code.h"
 #include "run/arguments.h"
+#include "run/console_texts.h"
 #include "run/open_files.h"
 #include "run/posix_character_widths.h"
 #include "run/posix_names.h"
@@ -130,7 +131,12 @@ RunOutcome Import(RunState& run, LineReader& input, TextSink& output) {
   }
   ImportReport report(run);
   if (const std::int64_t line = ImportScreenCode(code, output, report); line > 0) {
-    return RunOutcome::Refused("Code cannot be written as a layout : " + run.InPath + ":" +
+    // A check writes nothing anyway: it says so among its problems.
+    if (!WritesFile(run.Traits())) {
+      report.ReportCodeNotALayout(line);
+      return RunOutcome::ProblemsReported();
+    }
+    return RunOutcome::Refused(std::string(kCodeNotALayout) + run.InPath + ":" +
                                std::to_string(line));
   }
   if (RunOutcome sound = SinksSound(run, output); !sound.IsCompleted()) return sound;

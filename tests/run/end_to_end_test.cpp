@@ -132,6 +132,12 @@ TEST(EndToEnd, AnImportOfCodeNoLayoutCanHoldWritesNothing) {
   EXPECT_EQ(result.errors, "Code cannot be written as a layout : code.prg:2\n");
   EXPECT_FALSE(dir.Exists("code.scn"));
   EXPECT_FALSE(dir.Exists("CODE.SCN"));
+  // A check says it among its problems.
+  const auto checked = RunKaplor(dir.Path(), {"--import", "--check", "code"});
+  EXPECT_EQ(checked.status, 6);
+  EXPECT_EQ(checked.console,
+            "code.prg:2:1: warning: Code cannot be written as a layout : code.prg:2\n");
+  EXPECT_EQ(checked.errors, "");
 }
 
 TEST(EndToEnd, AByteOrderMarkAtTheStartOfAUtf8LayoutOrCodeIsDropped) {
