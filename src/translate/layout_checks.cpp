@@ -117,7 +117,17 @@ void CheckOnScreen(TranslationState& state, int column, std::int64_t first,
   };
   if (row_off) {
     add("row ");
-    number(state.Row);
+    if (state.RowPrefixFor == state.Row) {
+      // The row's digits as the command lines have them ("@ 123,"): a
+      // long layout warns of every row past the screen (the check 58.1 to
+      // 56.1 instructions per byte, bench/compare.sh).
+      std::string_view digits(state.RowPrefix + 2,
+                              static_cast<std::size_t>(state.RowPrefixLength - 3));
+      if (digits.front() == ' ') digits.remove_prefix(1);
+      add(digits);
+    } else {
+      number(state.Row);
+    }
   }
   if (column_off) {
     if (row_off) add(", ");

@@ -62,6 +62,13 @@ TEST(LayoutCheck, WarningsWithTheirColumns) {
        {"!a 99999", std::string(75, ' ') + "<x!a"},
        {"2:76: warning 0: columns 76 to 80"}},
       {"row 25", std::vector<std::string>(26, "x"), {"26:1: warning 0: row 25"}},
+      {"a field in row 124 past column 79",
+       [] {
+         std::vector<std::string> lines(124, "");
+         lines.push_back(std::string(79, ' ') + "<name!\"XX\"");
+         return lines;
+       }(),
+       {"125:80: warning 0: row 124, columns 80 to 81"}},
       {"picture runs into the label after it",
        {"!a 999.99", "<n!a Kg"},
        {"2:1: warning 4: \"999.99\" needs 6 columns, 4 are free"}},
