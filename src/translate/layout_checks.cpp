@@ -21,6 +21,23 @@ int TemplateDecimals(std::string_view pattern) {
   return decimals;
 }
 
+// The warning a field's name gets, if any: the judge's verdict.
+NameVerdict Judge(std::string_view name, bool is_get) {
+  // A SAY of a common form compiles: the judge's fast path says so, at
+  // about half the judge's cost, and the judge reads the rest (the
+  // realistic layout's one IIF() a form: 39.2 to 35.1 instructions per
+  // byte, bench/compare.sh).
+  if (!is_get && QuickSayAccepts(name)) return {};
+  // Whatever the compiler makes of a name with a comment in it, the
+  // command is not the layout's.
+  if (CommentBeginsIn(name)) return {WarningCode::kCommentInField};
+  const ExpressionJudgement judgement = JudgeExpression(name);
+  if (!judgement.Balanced) return {WarningCode::kUnbalancedName};
+  if (!judgement.IsExpression) return {WarningCode::kNotAnExpression};
+  if (is_get && !judgement.IsAssignable) return {WarningCode::kNotAssignable};
+  return {};
+}
+
 void CheckTemplate(TranslationState& state, const FieldPlace& place, const KnownField& known,
                    const PictureShape& shape) {
   const std::string_view pattern = shape.Template;
@@ -47,23 +64,14 @@ void CheckTemplate(TranslationState& state, const FieldPlace& place, const Known
 
 void CheckField(TranslationState& state, const FieldPlace& place) {
   const std::string_view name = state.VarName;
-  // A SAY of a common form compiles: the judge's fast path says so, at
-  // about half the judge's cost, and the judge reads the rest (the
-  // realistic layout's one IIF() a form: 39.2 to 35.1 instructions per
-  // byte, bench/compare.sh).
-  if (NeedsJudging(name, place.IsGet) && (place.IsGet || !QuickSayAccepts(name))) {
-    // Whatever the compiler makes of a name with a comment in it, the
-    // command is not the layout's.
-    const bool comment = CommentBeginsIn(name);
-    const ExpressionJudgement judgement = comment ? ExpressionJudgement() : JudgeExpression(name);
-    if (comment) {
-      state.Diagnostics->ReportWarning(WarningCode::kCommentInField, place.MarkerColumn, name);
-    } else if (!judgement.Balanced) {
-      state.Diagnostics->ReportWarning(WarningCode::kUnbalancedName, place.MarkerColumn, name);
-    } else if (!judgement.IsExpression) {
-      state.Diagnostics->ReportWarning(WarningCode::kNotAnExpression, place.MarkerColumn, name);
-    } else if (place.IsGet && !judgement.IsAssignable) {
-      state.Diagnostics->ReportWarning(WarningCode::kNotAssignable, place.MarkerColumn, name);
+  if (NeedsJudging(name, place.IsGet)) {
+    std::optional<NameVerdict> verdict = state.Judged.Find(name, place.IsGet);
+    if (!verdict) {
+      verdict = Judge(name, place.IsGet);
+      state.Judged.Remember(name, place.IsGet, *verdict);
+    }
+    if (verdict->Warning) {
+      state.Diagnostics->ReportWarning(*verdict->Warning, place.MarkerColumn, name);
     }
   }
   // The rest only a check reports: the code compiles anyway.

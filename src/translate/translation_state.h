@@ -13,6 +13,7 @@
 #include "text/text_sink.h"
 #include "translate/character_widths.h"
 #include "translate/diagnostics.h"
+#include "translate/judged_names.h"
 #include "translate/known_fields.h"
 #include "translate/layout_language.h"
 #include "translate/screen_sink.h"
@@ -82,6 +83,8 @@ struct TranslationState {
   const KnownFields* Known = nullptr;
   // How an editor shows characters, for a check of a UTF-8 layout.
   const CharacterWidths* Widths = nullptr;
+  // The verdicts on the field names judged so far.
+  JudgedNames Judged;
 };
 
 // The 1-based column, in the tab-expanded line, of the head of Line; of

@@ -62,6 +62,10 @@ TEST(LayoutCheck, WarningsWithTheirColumns) {
        {"!a 99999", std::string(75, ' ') + "<x!a"},
        {"2:76: warning 0: columns 76 to 80"}},
       {"row 25", std::vector<std::string>(26, "x"), {"26:1: warning 0: row 25"}},
+      // Judged once, said at each: a SAY's verdict is not a GET's.
+      {"a name judged again, as a SAY and a GET",
+       {">date() <date() <date()", "<date()"},
+       {"1:9: warning 1: date()", "1:17: warning 1: date()", "2:1: warning 1: date()"}},
       {"a field in row 124 past column 79",
        [] {
          std::vector<std::string> lines(124, "");
