@@ -67,24 +67,30 @@ ReadResult LineReader::ReadInto(Line& line, Keep keep) {
     const char* start = buffer_ + next_;
     const char* stop = buffer_ + filled_;
     const char* at = start;
+    // The engine looks for a tab, a form feed and UTF-8 on the lines that
+    // hold one: noted in the one pass, the first high byte too, after
+    // which control characters alone stop it (realistic 28.9 to 27.9
+    // instructions per byte, bench/compare.sh).
     bool tab = false;
     bool form_feed = false;
+    bool high = false;
     for (;;) {
-      at += FindControlByte(std::string_view(at, static_cast<std::size_t>(stop - at)));
+      const std::string_view rest(at, static_cast<std::size_t>(stop - at));
+      at += high ? FindControlByte(rest) : FindControlOrHighByte(rest);
       if (at == stop || *at == '\n' || *at == '\r' || *at == kCtrlZ) break;
-      tab = tab || *at == '\t';
-      form_feed = form_feed || *at == '\f';
+      if (static_cast<unsigned char>(*at) >= 0x80) {
+        high = true;
+      } else {
+        tab = tab || *at == '\t';
+        form_feed = form_feed || *at == '\f';
+      }
       ++at;
     }
     if (at + 1 < stop && (*at == '\n' || *at == '\r')) {
       const std::string_view text(start, static_cast<std::size_t>(at - start));
       tab_ = tab;
       form_feed_ = form_feed;
-      // The engine looks for UTF-8, and a form feed, on the lines that hold
-      // one. The buffer around a short line is read with it, in one load.
-      high_byte_ =
-          FindHighByte(text, std::string_view(buffer_, static_cast<std::size_t>(filled_))) <
-          text.size();
+      high_byte_ = high;
       ended_in_lf_ = *at == '\n';
       keep(line, text);
       next_ = static_cast<int>(at - buffer_) + (*at == '\r' && at[1] == '\n' ? 2 : 1);

@@ -77,6 +77,13 @@ std::size_t FindControlBytePortable(std::string_view text) {
   return text.size();
 }
 
+std::size_t FindControlOrHighBytePortable(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsControl(text[i]) || static_cast<unsigned char>(text[i]) >= 0x80) return i;
+  }
+  return text.size();
+}
+
 std::size_t FindHighBytePortable(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (static_cast<unsigned char>(text[i]) >= 0x80) return i;

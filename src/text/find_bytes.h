@@ -196,6 +196,23 @@ inline std::size_t FindControlByte(std::string_view text) {
 #endif
 }
 
+// Index of the first control character or byte from 0x80 up of text;
+// text.size() when there is none: the line reader's one pass, which stops
+// at a line's end and notes its tabs and its high bytes on the way.
+std::size_t FindControlOrHighBytePortable(std::string_view text);
+inline std::size_t FindControlOrHighByte(std::string_view text) {
+#if defined(__SSE2__)
+  const auto marks = [](const char* at) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(detail::ControlBytes(block), block)));
+  };
+  return detail::FindMarked(text, {}, marks, FindControlOrHighBytePortable);
+#else
+  return FindControlOrHighBytePortable(text);
+#endif
+}
+
 // Index of the first byte of text from 0x80 up; text.size() when there is
 // none. within as for ByteFinder::Find.
 std::size_t FindHighBytePortable(std::string_view text);

@@ -92,6 +92,40 @@ TEST(LineReader, TellsWhichLinesLostText) {
   }
 }
 
+// What a line is noted for, so that the engine looks for it there only:
+// a tab, a form feed, a byte from 0x80 up; a line read across a refill
+// (the first is read as the buffer fills) is only known to hold its tabs.
+TEST(LineReader, NotesTabsFormFeedsAndHighBytes) {
+  const std::string bytes =
+      "plain\r\na\tb\r\n\f\r\nGr\xC3\xBC\xC3\x9F\tx\fy\r\n\xC3\xBC\t\r\nend\r\n";
+  struct Seen {
+    bool tab, form_feed, high;
+    bool operator==(const Seen&) const = default;
+  };
+  const std::vector<Seen> expected = {{false, true, true},   {true, false, false},
+                                      {false, true, false},  {true, true, true},
+                                      {true, false, true},   {false, false, false}};
+  MemoryInput input(bytes);
+  std::vector<Seen> seen;
+  ShortString line;
+  while (input.ReadLine(line) == ReadResult::kLine) {
+    seen.push_back({input.LineHoldsTab(), input.LineMayHoldFormFeed(), input.LineMayHoldHighByte()});
+  }
+  ASSERT_EQ(seen.size(), expected.size());
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_TRUE(seen[i] == expected[i]) << "line " << i << ": " << seen[i].tab
+                                        << seen[i].form_feed << seen[i].high;
+  }
+  // Read a byte at a time, every line crosses a refill: what it may hold
+  // is not known, but its tabs are.
+  MemoryInput slow(bytes, 1);
+  for (std::size_t i = 0; slow.ReadLine(line) == ReadResult::kLine; ++i) {
+    ASSERT_LT(i, expected.size());
+    EXPECT_EQ(slow.LineHoldsTab(), expected[i].tab) << i;
+    EXPECT_TRUE(slow.LineMayHoldFormFeed() && slow.LineMayHoldHighByte()) << i;
+  }
+}
+
 TEST(InputFile, ManyShortLinesAcrossBuffers) {
   std::string bytes;
   std::vector<std::string> expected;

@@ -113,6 +113,17 @@ TEST(FindControlByte, BothPathsAtTheLengthsWhereVectorsBreak) {
   });
 }
 
+TEST(FindControlOrHighByte, BothPathsAtTheLengthsWhereVectorsBreak) {
+  AtEveryPlace('a', 'a', {'\0', '\t', '\x1f', '\x7f', ' ', '\x80', '\xff', '~'},
+               [](const Placement& p) {
+                 const auto byte = static_cast<unsigned char>(p.target);
+                 const bool stops = byte < 32 || byte >= 0x7f;
+                 const std::size_t expected = stops ? p.at : p.text.size();
+                 EXPECT_EQ(FindControlOrHighByte(p.text), expected);
+                 EXPECT_EQ(FindControlOrHighBytePortable(p.text), expected);
+               });
+}
+
 TEST(WhiteSpaceFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
   // White space, NUL and the extra byte end the search; the bytes beside
   // TAB to CR, and high bytes, do not. Texts are searched with and without
