@@ -35,7 +35,20 @@ char* FormatWideColumn(const TranslationState& state, char* out);
 // in 2 characters, then verb (" SAY ", " GET "); returns where it ends.
 // out has room for kCommandLineMax bytes. Inline: every command begins so.
 inline char* FormatCommandStart(TranslationState& state, char* out, std::string_view verb) {
-  if (state.RowPrefixFor != state.Row) FormatRowPrefix(state);
+  if (state.RowPrefixFor != state.Row) {
+    // A next row that only counts the last digit up, done here: one call
+    // less a line (short lines 77.6 to 76.5 instructions per byte,
+    // bench/compare.sh). FormatRowPrefix does the rest.
+    const std::int64_t ahead = state.Row - state.RowPrefixFor;
+    if (state.RowPrefixFor >= 10 && ahead > 0 &&
+        ahead <= '9' - state.RowPrefix[state.RowPrefixLength - 2]) {
+      state.RowPrefix[state.RowPrefixLength - 2] =
+          static_cast<char>(state.RowPrefix[state.RowPrefixLength - 2] + ahead);
+      state.RowPrefixFor = state.Row;
+    } else {
+      FormatRowPrefix(state);
+    }
+  }
   // The row prefix is copied whole, as one fixed-size copy.
   std::memcpy(out, state.RowPrefix, sizeof state.RowPrefix);
   out += state.RowPrefixLength;
