@@ -84,16 +84,6 @@ void FormatRowPrefix(TranslationState& state) {
 }
 
 char* FormatWideColumn(const TranslationState& state, char* out) {
-  // Three digits, as every column of a long line past 99 has: a digit and
-  // a pair from the table (long lines 117.5 to 112.7 instructions per
-  // byte, bench/compare.sh).
-  if (state.Col >= 100 && state.Col < 1000) {
-    out[0] = static_cast<char>('0' + state.Col / 100);
-    const std::int64_t pair = state.Col % 100;
-    out[1] = kTwoDigitTable[2 * pair];
-    out[2] = kTwoDigitTable[2 * pair + 1];
-    return out + 3;
-  }
   char col[kRightAlignedMax];
   return PutBytes(out, FormatRightAligned(col, state.Col, 2));
 }
