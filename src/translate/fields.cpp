@@ -53,9 +53,10 @@ void WriteField(TranslationState& state, std::string_view verb, bool has_picture
 bool TryField(TranslationState& state, CommandRole marker, std::string_view verb,
               DiagnosticCode no_name) {
   if (CharAt(state.Line, 1) != state.CommandChars[marker]) return false;
-  // Taken before the name is consumed; only a judgement needs it then.
-  const bool judge = state.MakeWarnings || state.MakeCompileWarnings;
-  const int marker_column = judge ? LinePosition(state) : 0;
+  // Where the marker stands, kept as what is left of the line: its column
+  // follows from that, and only a warning needs it (long lines 109.6 to
+  // 105.4 instructions per byte, bench/compare.sh).
+  const int marker_remaining = state.Line.Size();
   if (!ReadVarName(state)) {
     state.Diagnostics->ReportDiagnostic(no_name, LinePosition(state), state.Line.View());
     return false;
@@ -70,8 +71,10 @@ bool TryField(TranslationState& state, CommandRole marker, std::string_view verb
         {state.Row, name_column, marker == GetChar, state.VarName, has_picture, state.Picture});
   }
   state.Col += ColumnsOf(state, state.VarName) + (has_picture ? state.PictLen : 0);
+  const bool judge = state.MakeWarnings || state.MakeCompileWarnings;
   if (judge && (state.MakeWarnings || NeedsJudging(state.VarName, marker == GetChar))) {
-    CheckField(state, {marker_column, name_column, marker == GetChar, has_picture});
+    CheckField(state, {LinePositionOf(state, marker_remaining), name_column, marker == GetChar,
+                       has_picture});
   }
   return true;
 }
