@@ -198,11 +198,11 @@ void NoteWidths(PlacerState& state, const CodeCommand& command) {
 
 // Places the whole code: runs of screen commands, and the lines between
 // them, which close the rows.
-void Place(PlacerState& state, const ImportInput& input) {
+// end_used: whether the end of the code uses the cursor.
+void Place(PlacerState& state, const ImportInput& input, bool end_used) {
   CommandReader reader(input);
   std::vector<CodeCommand> run;
   CodeCommand command;
-  const bool end_used = CursorUsedAtTheEnd(input);
   for (std::size_t first = reader.NextLine(); reader.Next(command); first = reader.NextLine()) {
     const ScreenCommand& screen = command.Command;
     if (screen.IsScreenCommand && screen.Problem == ImportProblem::kNone) {
@@ -245,12 +245,14 @@ std::int64_t ImportScreenCode(const ImportInput& input, TextSink& out,
     state.Problems = &sink;
     return state;
   };
+  // Read once, for every round.
+  const bool end_used = CursorUsedAtTheEnd(input);
   PlacerState counted;
   std::int64_t unwritable = 0;
   for (;;) {
     LayoutNeeds needs;
     counted = fresh(needs, ignored);
-    Place(counted, input);
+    Place(counted, input, end_used);
     choice = ChooseCommandChars(counted, needs);
     counted.Lines = nullptr;
     bool more = false;
@@ -272,7 +274,7 @@ std::int64_t ImportScreenCode(const ImportInput& input, TextSink& out,
   CollectedProblems collected;
   LayoutWriter writer(choice, out, input.Columns, input.LineEnd);
   PlacerState written = fresh(writer, collected);
-  Place(written, input);
+  Place(written, input, end_used);
   if (input.CtrlZLine > 0) {
     collected.ReportImportProblem(ImportProblem::kCtrlZBeforeEnd, input.CtrlZLine, 1);
   }

@@ -23,10 +23,10 @@ bool IsPageBreak(std::string_view line) {
 
 }  // namespace
 
-void ProcessLine(TranslationState& state) {
+void ProcessLine(TranslationState& state, bool may_hold_form_feed) {
   // The next page: its first screen line is row 0 again. It writes
   // nothing; the layout writes the READ and CLEAR between pages itself.
-  if (state.LineMayHoldFormFeed && IsPageBreak(state.Line.View())) {
+  if (may_hold_form_feed && IsPageBreak(state.Line.View())) {
     state.Row = 0;
     if (state.Screen != nullptr) state.Screen->PageBreak();
     return;

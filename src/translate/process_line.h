@@ -7,7 +7,9 @@ namespace kaplor {
 
 // Handles Line, just read and tab-expanded, by its first character: a
 // comment, an embedded command, a directive, or a screen line.
-void ProcessLine(TranslationState& state);
+// may_hold_form_feed false: the reader saw none, so the line is no page
+// break.
+void ProcessLine(TranslationState& state, bool may_hold_form_feed = true);
 
 }  // namespace kaplor
 

@@ -12,13 +12,21 @@ constexpr std::string_view kReverse = "\x1b[7m";
 constexpr std::string_view kBold = "\x1b[1m";
 constexpr std::string_view kPlain = "\x1b[0m";
 
-}  // namespace
+PictureShape ShapeOf(const ScreenField& field) {
+  return field.HasPicture ? ReadPicture(field.Picture) : PictureShape();
+}
 
-std::int64_t FieldWidth(const ScreenField& field, ColumnRule rule, const KnownFields* known) {
-  const PictureShape shape = field.HasPicture ? ReadPicture(field.Picture) : PictureShape();
+std::int64_t WidthOf(const ScreenField& field, const PictureShape& shape, ColumnRule rule,
+                     const KnownFields* known) {
   const std::optional<std::int64_t> width =
       PictureCells(shape, rule, known != nullptr ? ValueOf(known->Find(field.Name)) : std::nullopt);
   return width ? *width : ColumnsOf(field.Name, rule);
+}
+
+}  // namespace
+
+std::int64_t FieldWidth(const ScreenField& field, ColumnRule rule, const KnownFields* known) {
+  return WidthOf(field, ShapeOf(field), rule, known);
 }
 
 void ScreenPreview::Text(std::int64_t row, std::int64_t col, std::string_view text) {
@@ -34,9 +42,9 @@ void ScreenPreview::Field(const ScreenField& field) {
   MoveToRow(field.Row);
   const CellKind kind = field.IsGet ? CellKind::kGet : CellKind::kSay;
   const std::string_view other = field.IsGet ? "_" : "#";
-  const PictureShape shape = field.HasPicture ? ReadPicture(field.Picture) : PictureShape();
+  const PictureShape shape = ShapeOf(field);
   std::string_view pattern = shape.Template;
-  const std::int64_t width = FieldWidth(field, rule_, known_);
+  const std::int64_t width = WidthOf(field, shape, rule_, known_);
   const std::int64_t end = std::min(field.Col + width, kPreviewColumnLimit);
   for (std::int64_t col = field.Col; col < end; ++col) {
     std::string_view shown = other;

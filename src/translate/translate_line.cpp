@@ -65,7 +65,6 @@ void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when
   // A line without a byte from 0x80 up has as many characters as bytes:
   // it is counted in bytes, whatever the layout's rule.
   state.LineColumns = seen.HighByte ? state.Columns : ColumnRule::kBytes;
-  state.LineMayHoldFormFeed = seen.FormFeed;
   const bool characters = state.LineColumns == ColumnRule::kCharacters;
   // A character that the reader's limit cut is dropped whole; a line that
   // ends at the limit ends in what it holds.
@@ -91,7 +90,7 @@ void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when
   state.Picture = {};
   if (characters) state.ExpandedLine = state.Line;
   if (characters && state.MakeWarnings) CheckUtf8Edges(state);
-  ProcessLine(state);
+  ProcessLine(state, seen.FormFeed);
   // The output loses it: a plain run says so too.
   if ((state.MakeWarnings || state.MakeCompileWarnings) && (lost_when_read || lost_by_tabs)) {
     // Where the first lost character would have stood.

@@ -65,10 +65,8 @@ struct TranslationState {
   // Columns count bytes, or characters of a layout drawn in UTF-8.
   ColumnRule Columns = ColumnRule::kBytes;
   // The rule of the line being translated: bytes for one without a byte
-  // from 0x80 up, which counts the same either way; and whether it may
-  // hold a form feed.
+  // from 0x80 up, which counts the same either way.
   ColumnRule LineColumns = ColumnRule::kBytes;
-  bool LineMayHoldFormFeed = true;
   // Length of Line as it was handed to the engine: since Line is only ever
   // consumed from the front, where its head stood follows from it. When
   // columns count characters, ExpandedLine keeps the line to count them in.

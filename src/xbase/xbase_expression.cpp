@@ -62,6 +62,10 @@ bool IsOneOf(const XbaseToken& token, const auto& list) {
   return false;
 }
 bool IsLogicalOperator(const XbaseToken& token) { return token.Is(".AND.") || token.Is(".OR."); }
+// IIF() and IF(), which the compiler reads as its own.
+bool IsIif(std::string_view name) {
+  return SameIgnoringCase(name, "IIF") || SameIgnoringCase(name, "IF");
+}
 // How tightly token binds as a binary operator, loosest first: .OR.,
 // .AND., (.NOT.,) the comparisons and '$', + and -, * / %, ^ and **; 0 for
 // any other token. By its first character: every token asks it.
@@ -379,8 +383,7 @@ class Judge {
       case kName:
         Advance();
         if (Accept("(")) {
-          if (SameIgnoringCase(token.Text, "IIF") || SameIgnoringCase(token.Text, "IF"))
-            return Iif();
+          if (IsIif(token.Text)) return Iif();
           const int count = Arguments();
           if (!ArgumentsFit(token.Text, count)) LateFail();
           Operand call = Of(Form::kCall);
@@ -469,10 +472,7 @@ class Judge {
     } else if (token_.Kind == kName || token_.Kind == kMacro) {
       const XbaseToken name = token_;
       Advance();
-      if (name.Kind == kName && token_.Is("(") &&
-          (SameIgnoringCase(name.Text, "IIF") || SameIgnoringCase(name.Text, "IF"))) {
-        Fail();
-      }
+      if (name.Kind == kName && token_.Is("(") && IsIif(name.Text)) Fail();
       qself = name.Kind == kName && SameIgnoringCase(name.Text, "QSELF");
     } else {
       Fail();
@@ -656,25 +656,7 @@ bool IsBalanced(std::string_view code) {
 
 namespace {
 
-// The binary operators the fast path takes between two operands.
-// By length and first character: every token asks.
-bool IsPlainBinary(const XbaseToken& token) {
-  if (token.Kind != kPunctuation) return false;
-  const std::string_view op = token.Text;
-  switch (op.size()) {
-    case 1:
-      return std::string_view("+-*/%^=#<>$").find(op[0]) != std::string_view::npos;
-    case 2:
-      return op == "**" || op == "==" || op == "!=" || op == "<>" || op == "<=" || op == ">=";
-    case 4:
-      return op == ".OR.";
-    case 5:
-      return op == ".AND.";
-    default:
-      return false;
-  }
-}
-
+// The unary operators the fast path takes before an operand.
 bool IsPlainUnary(const XbaseToken& token) {
   return token.Is("-") || token.Is("+") || token.Is("!") || token.Is(".NOT.");
 }
@@ -689,10 +671,6 @@ bool IsPlainLiteral(const XbaseToken& token) {
   if (token.Kind != kNumber) return false;
   return std::all_of(token.Text.begin(), token.Text.end(),
                      [](char c) { return IsDigit(c) || c == '.'; });
-}
-
-bool IsIif(std::string_view name) {
-  return SameIgnoringCase(name, "IIF") || SameIgnoringCase(name, "IF");
 }
 
 }  // namespace
@@ -789,7 +767,8 @@ bool QuickSayAccepts(std::string_view code) {
     }
     // After an operand.
     if (token.Kind == kEnd) return depth == 0;
-    if (IsPlainBinary(token)) {
+    // The judge's own binary operators: every one joins two operands.
+    if (Binding(token) != 0) {
       before.Binary = true;
       before.LeftConstant = constant;
       after_operand = false;

@@ -171,12 +171,13 @@ Problems ProblemsOf(const std::vector<std::string>& lines, std::int64_t ctrl_z_l
   return Import(lines, ctrl_z_line).problems;
 }
 
+// A line of code that takes every character a command character could
+// move to.
+const std::string kAllFree = "@ 0,5 SAY \"{}|~^#$%&=?;:@`\\+-,.()'_\" + '\"'";
+
 // Every problem the import reports, each from the smallest code that
 // raises it, with the line it names.
 TEST(ImportCode, EveryProblem) {
-  // Text that takes every character a command character could move to.
-  // Every character a command character could move to, in use.
-  const std::string all_free = "@ 0,5 SAY \"{}|~^#$%&=?;:@`\\+-,.()'_\" + '\"'";
   std::vector<std::string> symbols;
   for (int row = 0; row < 28; ++row) {
     const std::string r = std::to_string(row);
@@ -201,7 +202,7 @@ TEST(ImportCode, EveryProblem) {
       {ImportProblem::kTooManySymbols, symbols, 55},
       {ImportProblem::kLineTooLong, {"@ 1,0 SAY \"" + std::string(256, 'x') + "\""}, 1},
       {ImportProblem::kTextEmpty, {"@ 1,1 SAY \"  \""}, 1},
-      {ImportProblem::kNoFreeCommandChar, {all_free, "@ 1,5 SAY \"a<b\""}, 2},
+      {ImportProblem::kNoFreeCommandChar, {kAllFree, "@ 1,5 SAY \"a<b\""}, 2},
       {ImportProblem::kRowTooFar, {"@ 100000,1 SAY \"a\""}, 1},
       {ImportProblem::kExpressionNeedsBlanks, {"@ 1,1 SAY a - -b"}, 1},
       {ImportProblem::kTrailingComment, {"@ 1,1 SAY x // the \"city\""}, 1},
@@ -372,9 +373,7 @@ TEST(ImportCode, CommandCharactersAreFoundWheneverAChoiceExists) {
 // A kept line holding a ']' with no character free to end its embedded
 // command: no layout can hold the code, and none is written.
 TEST(ImportCode, CodeNoLayoutCanHoldWritesNothing) {
-  // Every character a command character could move to, in use.
-  const std::string all_free = "@ 0,5 SAY \"{}|~^#$%&=?;:@`\\+-,.()'_\" + '\"'";
-  const Imported imported = Import({all_free, "x := 1", "x := a[1]", "y := b[2]"});
+  const Imported imported = Import({kAllFree, "x := 1", "x := a[1]", "y := b[2]"});
   EXPECT_EQ(imported.unwritable, 3);
   EXPECT_EQ(imported.layout, "");
   EXPECT_EQ(imported.problems, Problems{});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/run_binary.h"
+#include "support/table_bytes.h"
 #include "support/temp_dir.h"
 #include "support/toolchain.h"
 
@@ -197,10 +198,8 @@ struct TableColumn {
 
 // A dBase III table of one record, byte by byte.
 std::string MakeTable(const std::vector<TableColumn>& columns) {
-  const auto le16 = [](int n) {
-    return std::string{static_cast<char>(n & 0xFF), static_cast<char>(n >> 8)};
-  };
   std::string record = " ";
+  std::vector<std::string> descriptors;
   for (const TableColumn& c : columns) {
     std::string value = c.value;
     const int length = c.type == 'C' ? c.length + 256 * c.decimals : c.length;
@@ -208,17 +207,11 @@ std::string MakeTable(const std::vector<TableColumn>& columns) {
       value.insert(0, std::string(static_cast<std::size_t>(length) - value.size(), ' '));
     value.resize(static_cast<std::size_t>(length), ' ');
     record += value;
+    descriptors.push_back(testkit::DescriptorBytes(c.name, c.type, static_cast<unsigned>(c.length),
+                                                   static_cast<unsigned>(c.decimals)));
   }
-  std::string header = std::string(1, '\x03') + "\x7E\x0C\x19" + std::string("\x01\0\0\0", 4) +
-                       le16(static_cast<int>(33 + 32 * columns.size())) +
-                       le16(static_cast<int>(record.size())) + std::string(20, '\0');
-  for (const TableColumn& c : columns) {
-    std::string name = c.name.substr(0, 11);
-    name.resize(11, '\0');
-    header += name + c.type + std::string(4, '\0') + static_cast<char>(c.length) +
-              static_cast<char>(c.decimals) + std::string(14, '\0');
-  }
-  return header + "\r" + record + "\x1A";
+  return testkit::HeaderBytes(descriptors, 0x03, 1, static_cast<std::uint16_t>(record.size())) +
+         record + "\x1A";
 }
 
 TEST(Tables, AStarterLayoutShowsEachFieldsValueAtItsGet) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run/posix_table_file.h"
+#include "support/table_bytes.h"
 #include "support/temp_dir.h"
 
 namespace kaplor {
@@ -64,28 +65,12 @@ TEST(TableHeader, WidthsOnTheScreen) {
   EXPECT_EQ(widths, (std::vector<std::optional<std::int64_t>>{10, 8, 6, 8, 1, std::nullopt}));
 }
 
-// A header of the given fields, as dBase writes it.
-std::string Header(const std::vector<std::string>& descriptors, char first = 0x03) {
-  std::string bytes(32, '\0');
-  bytes[0] = first;
-  const std::size_t length = 32 + 32 * descriptors.size() + 1;
-  bytes[8] = static_cast<char>(length & 0xFF);
-  bytes[9] = static_cast<char>(length >> 8);
-  for (const std::string& d : descriptors) bytes += d;
-  return bytes + '\x0D';
-}
-
-std::string Descriptor(std::string_view name, char type, unsigned length, unsigned decimals = 0) {
-  std::string d(32, '\0');
-  d.replace(0, std::min<std::size_t>(name.size(), 11), name.substr(0, 11));
-  d[11] = type;
-  d[16] = static_cast<char>(length);
-  d[17] = static_cast<char>(decimals);
-  return d;
-}
+using testkit::DescriptorBytes;
+using testkit::HeaderBytes;
 
 TEST(TableHeader, HostileHeadersAreNoTable) {
-  const std::string good = Header({Descriptor("NAME", 'C', 20), Descriptor("N", 'N', 5, 2)});
+  const std::string good =
+      HeaderBytes({DescriptorBytes("NAME", 'C', 20), DescriptorBytes("N", 'N', 5, 2)});
   ASSERT_TRUE(ReadTableHeader(good, good.size()));
   std::string no_end = good;
   no_end.back() = ' ';
@@ -104,14 +89,15 @@ TEST(TableHeader, HostileHeadersAreNoTable) {
       {"a descriptor without its 0x0D", no_end, no_end.size()},
       {"a header length past the file's end", long_header, long_header.size()},
       {"a header length before the descriptors end", short_header, short_header.size()},
-      {"a length byte of 0", Header({Descriptor("NAME", 'C', 0)}), 65},
-      {"a C field of length 0 in both bytes", Header({Descriptor("NAME", 'C', 0, 0)}), 65},
-      {"no field at all", Header({}), 33},
-      {"dBase IV's mark", Header({Descriptor("NAME", 'C', 9)}, 0x04), 65},
-      {"a type dBase III does not know", Header({Descriptor("NAME", 'I', 4)}), 65},
-      {"an empty name", Header({Descriptor("", 'C', 4)}), 65},
-      {"a name that is no xBase name", Header({Descriptor("1ST", 'C', 4)}), 65},
-      {"a blank in a name", Header({Descriptor("MY NAME", 'C', 4)}), 65},
+      {"a length byte of 0", HeaderBytes({DescriptorBytes("NAME", 'C', 0)}), 65},
+      {"a C field of length 0 in both bytes", HeaderBytes({DescriptorBytes("NAME", 'C', 0, 0)}),
+       65},
+      {"no field at all", HeaderBytes({}), 33},
+      {"dBase IV's mark", HeaderBytes({DescriptorBytes("NAME", 'C', 9)}, 0x04), 65},
+      {"a type dBase III does not know", HeaderBytes({DescriptorBytes("NAME", 'I', 4)}), 65},
+      {"an empty name", HeaderBytes({DescriptorBytes("", 'C', 4)}), 65},
+      {"a name that is no xBase name", HeaderBytes({DescriptorBytes("1ST", 'C', 4)}), 65},
+      {"a blank in a name", HeaderBytes({DescriptorBytes("MY NAME", 'C', 4)}), 65},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(ReadTableHeader(c.bytes, c.size)) << c.name;
@@ -119,8 +105,9 @@ TEST(TableHeader, HostileHeadersAreNoTable) {
   // A C field of 256 and more: the decimals byte is its high byte; an N
   // field keeps its decimals; a name of 11 bytes without a NUL is read
   // as the runtime reads it: 10 bytes.
-  const std::string wide = Header({Descriptor("TEXT", 'C', 4, 2), Descriptor("N", 'N', 9, 3),
-                                   Descriptor("ELEVEN_CHAR", 'L', 1)});
+  const std::string wide =
+      HeaderBytes({DescriptorBytes("TEXT", 'C', 4, 2), DescriptorBytes("N", 'N', 9, 3),
+                   DescriptorBytes("ELEVEN_CHAR", 'L', 1)});
   const auto read = ReadTableHeader(wide, wide.size());
   ASSERT_TRUE(read);
   EXPECT_EQ(Describe(*read), "TEXT C516; N N9,3; ELEVEN_CHA L1; ");
