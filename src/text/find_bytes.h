@@ -43,14 +43,25 @@ inline bool HoldsByteBut(std::string_view text, unsigned char ignored, unsigned 
   const unsigned char kept = static_cast<unsigned char>(~ignored);
   const char* data = text.data();
   const std::size_t size = text.size();
+  const std::uint64_t keep = detail::kOnes * kept;
+  const std::uint64_t pattern = detail::kOnes * value;
   if (size < 8) {
+    // Two words of 4 that may overlap, or 1 to 3 bytes: the shortest
+    // pieces and pictures without a loop (realistic NN to NN instructions
+    // per byte, bench/compare.sh).
+    if (size >= 4) {
+      std::uint32_t first;
+      std::uint32_t last;
+      std::memcpy(&first, data, 4);
+      std::memcpy(&last, data + size - 4, 4);
+      const std::uint64_t both = (static_cast<std::uint64_t>(last) << 32) | first;
+      return detail::MatchingBytes(both & keep, pattern) != 0;
+    }
     for (std::size_t i = 0; i < size; ++i) {
       if ((static_cast<unsigned char>(data[i]) & kept) == value) return true;
     }
     return false;
   }
-  const std::uint64_t keep = detail::kOnes * kept;
-  const std::uint64_t pattern = detail::kOnes * value;
   std::uint64_t word;
   for (std::size_t i = 0; i + 8 < size; i += 8) {
     std::memcpy(&word, data + i, 8);

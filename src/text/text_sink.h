@@ -63,6 +63,16 @@ class TextSink {
       Write(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
     }
   }
+  // The window's free bytes, for a writer that composes several lines in
+  // it and keeps them at once: from WindowCursor() up to WindowLimit(), no
+  // room at all where the sink takes every write through Overflow.
+  // KeepUpTo(end) keeps what lies before end.
+  char* WindowCursor() const { return cursor_; }
+  char* WindowLimit() const { return limit_; }
+  void KeepUpTo(char* end) {
+    KAPLOR_CHECK(end >= cursor_ && end <= limit_);
+    cursor_ = end;
+  }
   void EndLine() { Write(kLineEnd); }
   void WriteLine(std::string_view text) {
     Write(text);

@@ -8,13 +8,14 @@
 #include "xbase/string_literal.h"
 
 namespace kaplor {
+
+const ByteFinder kQuotedPictureEnds(kPictureQuote, '\0', kPictureQuote, kPictureQuote);
+
 namespace {
 
-constexpr char kQuote = '"';
+constexpr char kQuote = kPictureQuote;
 
-// What ends a picture: a quoted one its closing quote, an unquoted one white
-// space; either a NUL.
-const ByteFinder kQuotedPictureEnds(kQuote, '\0', kQuote, kQuote);
+// What ends an unquoted picture: white space or a NUL.
 const WhiteSpaceFinder kUnquotedPictureEnds('\0');
 
 // The picture of a symbol reference at the head of Line, name_length
@@ -43,7 +44,7 @@ void WriteField(TranslationState& state, std::string_view verb, bool has_picture
     out = FormatCommandStart(state, out, verb);
     out = PutBytes(out, state.VarName);
     if (has_picture) {
-      out = PutBytes(out, " PICTURE ");
+      out = PutBytes(out, kPictureClause);
       out = FormatStringLiteral(out, state.Picture);
     }
     return PutBytes(out, kLineEnd);

@@ -4,9 +4,15 @@
 
 #include <string_view>
 
+#include "text/find_bytes.h"
 #include "translate/translation_state.h"
 
 namespace kaplor {
+
+// A quoted picture's quote, and what ends its text: the closing quote or
+// a NUL.
+inline constexpr char kPictureQuote = '"';
+extern const ByteFinder kQuotedPictureEnds;
 
 // Each writes the field at the head of Line and removes it from Line, or
 // returns false with Line unchanged (after reporting a marker without a

@@ -62,16 +62,18 @@ void CheckTemplate(TranslationState& state, const FieldPlace& place, const Known
 
 }  // namespace
 
+NameVerdict VerdictOnName(TranslationState& state, std::string_view name, bool is_get) {
+  if (const std::optional<NameVerdict> known = state.Judged.Find(name, is_get)) return *known;
+  const NameVerdict verdict = Judge(name, is_get);
+  state.Judged.Remember(name, is_get, verdict);
+  return verdict;
+}
+
 void CheckField(TranslationState& state, const FieldPlace& place) {
   const std::string_view name = state.VarName;
   if (NeedsJudging(name, place.IsGet)) {
-    std::optional<NameVerdict> verdict = state.Judged.Find(name, place.IsGet);
-    if (!verdict) {
-      verdict = Judge(name, place.IsGet);
-      state.Judged.Remember(name, place.IsGet, *verdict);
-    }
-    if (verdict->Warning) {
-      state.Diagnostics->ReportWarning(*verdict->Warning, place.MarkerColumn, name);
+    if (const NameVerdict verdict = VerdictOnName(state, name, place.IsGet); verdict.Warning) {
+      state.Diagnostics->ReportWarning(*verdict.Warning, place.MarkerColumn, name);
     }
   }
   // The rest only a check reports: the code compiles anyway.

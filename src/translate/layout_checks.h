@@ -28,6 +28,10 @@ inline bool NeedsJudging(std::string_view name, bool is_get) {
   return !IsPlainName(name) || (is_get && IsNil(name));
 }
 
+// The judge's verdict on a field's name that needs judging, remembered
+// for its next occurrence.
+NameVerdict VerdictOnName(TranslationState& state, std::string_view name, bool is_get);
+
 // Where a field that was just written stands; Line holds what follows it.
 struct FieldPlace {
   int MarkerColumn;         // 1-based, in the line: where warnings point

@@ -11,6 +11,7 @@
 #include "text/text_helpers.h"
 #include "translate/fields.h"
 #include "translate/layout_checks.h"
+#include "translate/quick_screen_line.h"
 #include "xbase/string_literal.h"
 
 namespace kaplor {
@@ -19,28 +20,6 @@ namespace {
 // How far down the next row may be for its number to be counted up from
 // the last one's: empty lines leave a row or two out.
 constexpr std::int64_t kRowsCountedUp = 4;
-
-// The blanks (code 32) text begins with, counted 8 at a time: runs of them
-// stand between the items of most screen lines (0.8 instructions per byte
-// of the realistic layout, bench/compare.sh).
-std::size_t LeadingBlanks(std::string_view text) {
-  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    const std::uint64_t other = word ^ kBlanks;
-    if (other != 0) {
-      if constexpr (std::endian::native == std::endian::little) {
-        return i + static_cast<std::size_t>(std::countr_zero(other)) / 8;
-      } else {
-        break;
-      }
-    }
-  }
-  while (i < text.size() && text[i] == ' ') ++i;
-  return i;
-}
 
 }  // namespace
 
@@ -83,9 +62,9 @@ void FormatRowPrefix(TranslationState& state) {
   state.RowPrefixFor = state.Row;
 }
 
-char* FormatWideColumn(const TranslationState& state, char* out) {
-  char col[kRightAlignedMax];
-  return PutBytes(out, FormatRightAligned(col, state.Col, 2));
+char* FormatWideColumn(std::int64_t col, char* out) {
+  char digits[kRightAlignedMax];
+  return PutBytes(out, FormatRightAligned(digits, col, 2));
 }
 
 namespace {
@@ -136,6 +115,9 @@ void FlushText(TranslationState& state) {
 void ScanScreenLine(TranslationState& state) {
   state.PendingText = {};
   state.Col = 0;
+  // A plain run's line takes the fast path as far as it can: mostly whole
+  // (realistic 27.2 to NN instructions per byte, bench/compare.sh).
+  if (QuickScanFits(state)) QuickScanScreenLine(state);
   const char get = state.CommandChars[GetChar];
   const char say = state.CommandChars[SayChar];
   // A NUL, like the end of the line, ends the scan.

@@ -1,6 +1,7 @@
 #ifndef KAPLOR_TRANSLATE_SCREEN_LINE_H
 #define KAPLOR_TRANSLATE_SCREEN_LINE_H
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -20,56 +21,99 @@ void ScanScreenLine(TranslationState& state);
 // leaves Col just after it.
 void FlushText(TranslationState& state);
 
-// The longest command line the scan writes: "@ ", row and column of up to
-// 24 characters each, the verb, a name of 255 characters, and a picture
-// clause of as many.
-inline constexpr std::size_t kCommandLineMax =
-    2 + kRightAlignedMax + 1 + kRightAlignedMax + 5 + ShortString::kMaxLength + 9 +
-    StringLiteralBound(ShortString::kMaxLength) + kLineEnd.size();
+// The longest start of a command line: "@ ", row and column of up to 24
+// characters each, and the verb.
+inline constexpr std::size_t kCommandStartMax = 2 + kRightAlignedMax + 1 + kRightAlignedMax + 5;
+// What stands between a field's name and its picture.
+inline constexpr std::string_view kPictureClause = " PICTURE ";
+// The longest command line the scan writes: its start, a name of 255
+// characters, and a picture clause of as many.
+inline constexpr std::size_t kCommandLineMax = kCommandStartMax + ShortString::kMaxLength +
+                                               kPictureClause.size() +
+                                               StringLiteralBound(ShortString::kMaxLength) +
+                                               kLineEnd.size();
 
 // RowPrefix made to hold Row, counted up from the last row where it can.
 void FormatRowPrefix(TranslationState& state);
-// Col at out when it has more than three digits or is negative.
-char* FormatWideColumn(const TranslationState& state, char* out);
+// col at out when it has more than three digits or is negative.
+char* FormatWideColumn(std::int64_t col, char* out);
 
-// Puts the start of a command line at out: "@ ", Row and Col right-aligned
-// in 2 characters, then verb (" SAY ", " GET "); returns where it ends.
-// out has room for kCommandLineMax bytes. Inline: every command begins so.
-inline char* FormatCommandStart(TranslationState& state, char* out, std::string_view verb) {
-  if (state.RowPrefixFor != state.Row) {
-    // A next row that only counts the last digit up, done here: one call
-    // less a line (short lines 77.6 to 76.5 instructions per byte,
-    // bench/compare.sh). FormatRowPrefix does the rest.
-    const std::int64_t ahead = state.Row - state.RowPrefixFor;
-    if (state.RowPrefixFor >= 10 && ahead > 0 &&
-        ahead <= '9' - state.RowPrefix[state.RowPrefixLength - 2]) {
-      state.RowPrefix[state.RowPrefixLength - 2] =
-          static_cast<char>(state.RowPrefix[state.RowPrefixLength - 2] + ahead);
-      state.RowPrefixFor = state.Row;
-    } else {
-      FormatRowPrefix(state);
+// The blanks (code 32) text begins with, counted 8 at a time: runs of them
+// stand between the items of most screen lines (0.8 instructions per byte
+// of the realistic layout, bench/compare.sh).
+inline std::size_t LeadingBlanks(std::string_view text) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const std::uint64_t other = word ^ kBlanks;
+    if (other != 0) {
+      if constexpr (std::endian::native == std::endian::little) {
+        return i + static_cast<std::size_t>(std::countr_zero(other)) / 8;
+      } else {
+        break;
+      }
     }
   }
+  while (i < text.size() && text[i] == ' ') ++i;
+  return i;
+}
+
+// Makes RowPrefix hold Row.
+[[gnu::always_inline]] inline void PrepareRowPrefix(TranslationState& state) {
+  if (state.RowPrefixFor == state.Row) return;
+  // A next row that only counts the last digit up, done here: one call
+  // less a line (short lines 77.6 to 76.5 instructions per byte,
+  // bench/compare.sh). FormatRowPrefix does the rest.
+  const std::int64_t ahead = state.Row - state.RowPrefixFor;
+  if (state.RowPrefixFor >= 10 && ahead > 0 &&
+      ahead <= '9' - state.RowPrefix[state.RowPrefixLength - 2]) {
+    state.RowPrefix[state.RowPrefixLength - 2] =
+        static_cast<char>(state.RowPrefix[state.RowPrefixLength - 2] + ahead);
+    state.RowPrefixFor = state.Row;
+  } else {
+    FormatRowPrefix(state);
+  }
+}
+
+// Puts the start of a command line at out: "@ ", Row and col right-aligned
+// in 2 characters, then verb (" SAY ", " GET "); returns where it ends.
+// RowPrefix holds Row; out has room for kCommandStartMax bytes, which the
+// prefix's 32 copied whole keep to. Always inline: every command begins
+// so.
+[[gnu::always_inline]] inline char* PutCommandStart(const TranslationState& state, char* out,
+                                                    std::int64_t col, std::string_view verb) {
+  KAPLOR_CHECK(state.RowPrefixFor == state.Row);
   // The row prefix is copied whole, as one fixed-size copy.
   std::memcpy(out, state.RowPrefix, sizeof state.RowPrefix);
   out += state.RowPrefixLength;
-  if (state.Col >= 0 && state.Col < 100) {
-    FormatTwoColumns(out, state.Col);
+  if (col >= 0 && col < 100) {
+    FormatTwoColumns(out, col);
     out += 2;
-  } else if (state.Col >= 100 && state.Col < 1000) {
+  } else if (col >= 100 && col < 1000) {
     // Three digits, as every column of a long line past 99 has: a digit
     // and a pair from the table, unsigned, here (long lines 117.5 to 109.6
     // instructions per byte, bench/compare.sh).
-    const auto col = static_cast<std::uint32_t>(state.Col);
-    const std::uint32_t pair = col % 100;
-    out[0] = static_cast<char>('0' + col / 100);
+    const auto digits = static_cast<std::uint32_t>(col);
+    const std::uint32_t pair = digits % 100;
+    out[0] = static_cast<char>('0' + digits / 100);
     out[1] = kTwoDigitTable[2 * pair];
     out[2] = kTwoDigitTable[2 * pair + 1];
     out += 3;
   } else {
-    out = FormatWideColumn(state, out);
+    out = FormatWideColumn(col, out);
   }
   return PutBytes(out, verb);
+}
+[[gnu::always_inline]] inline char* FormatCommandStartAt(TranslationState& state, char* out,
+                                                         std::int64_t col, std::string_view verb) {
+  PrepareRowPrefix(state);
+  return PutCommandStart(state, out, col, verb);
+}
+[[gnu::always_inline]] inline char* FormatCommandStart(TranslationState& state, char* out,
+                                                       std::string_view verb) {
+  return FormatCommandStartAt(state, out, state.Col, verb);
 }
 
 }  // namespace kaplor

@@ -1,0 +1,165 @@
+#include "translate/quick_screen_line.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "text/char_class.h"
+#include "text/copy_bytes.h"
+#include "text/debug_check.h"
+#include "text/text_helpers.h"
+#include "translate/fields.h"
+#include "translate/layout_checks.h"
+#include "translate/screen_line.h"
+#include "xbase/string_literal.h"
+
+namespace kaplor {
+namespace {
+
+// The line being scanned and where its commands go. Counting bytes, a
+// column is the byte's offset in the line: no column is kept.
+struct QuickLine {
+  const char* Begin;
+  const char* End;
+  // Line's storage, which the finders may load around what they search.
+  std::string_view Storage;
+  // The output's window: commands composed from Out, kept at the end.
+  char* Out;
+  char* Limit;
+};
+
+// The most bytes the commands of pending text take.
+std::size_t TextRoom(std::string_view pending) {
+  constexpr std::size_t kPieceMax =
+      kCommandStartMax + StringLiteralBound(kSayPieceLength) + kLineEnd.size();
+  return (pending.size() / kSayPieceLength + 1) * kPieceMax;
+}
+
+std::int64_t ColumnOf(const QuickLine& line, const char* at) { return at - line.Begin; }
+
+std::string_view Between(const char* from, const char* to) {
+  return {from, static_cast<std::size_t>(to - from)};
+}
+
+// pending as FlushText writes it: pieces of at most kSayPieceLength bytes,
+// the white space before each moved over, the blanks after it dropped.
+// The window has TextRoom(pending); RowPrefix holds Row.
+void WriteText(TranslationState& state, QuickLine& line, std::string_view pending) {
+  while (!pending.empty()) {
+    std::size_t blanks = LeadingBlanks(pending);
+    while (blanks < pending.size() && IsWhite(pending[blanks])) ++blanks;
+    pending.remove_prefix(blanks);
+    std::string_view piece = pending.substr(0, kSayPieceLength);
+    pending.remove_prefix(piece.size());
+    while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
+    if (piece.empty()) continue;
+    line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
+    line.Out = FormatStringLiteral(line.Out, piece);
+    line.Out = PutBytes(line.Out, kLineEnd);
+  }
+}
+
+// A field's picture clause, read as ReadPictureClause reads it.
+struct QuickPicture {
+  bool Readable = true;  // false: the scan would report it
+  bool Present = false;
+  std::string_view Text;
+  const char* After = nullptr;
+};
+constexpr QuickPicture kUnreadable{false, false, {}, nullptr};
+
+QuickPicture ReadQuickPicture(TranslationState& state, const QuickLine& line, const char* at) {
+  QuickPicture picture;
+  picture.After = at;
+  if (at == line.End || *at != state.CommandChars[PictureChar]) return picture;
+  const char c = at + 1 < line.End ? UpCase(at[1]) : '\0';
+  if (c == kPictureQuote) {
+    const char* const open = at + 2;
+    const char* const close =
+        open + kQuotedPictureEnds.Find(Between(open, line.End), line.Storage);
+    if (close == line.End || *close != kPictureQuote) return kUnreadable;
+    return {true, true, Between(open, close), close + 1};
+  }
+  const bool blank = c == ' ';
+  if (!blank && !IsUpper(c)) return picture;
+  std::string_view value = Symbol(state, blank ? kBlankSymbolName : c).View();
+  if (value.empty()) return kUnreadable;
+  if (value.size() >= 2 && value.front() == kPictureQuote && value.back() == kPictureQuote) {
+    value = value.substr(1, value.size() - 2);
+  }
+  // The blank after the PictureChar stays in the line, as text.
+  return {true, true, value, at + (blank ? 1 : 2)};
+}
+
+}  // namespace
+
+void QuickScanScreenLine(TranslationState& state) {
+  KAPLOR_CHECK(QuickScanFits(state) && state.Col == 0 && state.PendingText.empty());
+  const std::string_view text = state.Line.View();
+  TextSink& sink = *state.Output;
+  QuickLine line{text.data(), text.data() + text.size(), state.Line.Storage(),
+                 sink.WindowCursor(), sink.WindowLimit()};
+  const char get = state.CommandChars[GetChar];
+  const char say = state.CommandChars[SayChar];
+  const bool judge = state.MakeCompileWarnings;
+  // Every command of the line starts with its row.
+  PrepareRowPrefix(state);
+  // The text since the last field: from pending up to at.
+  const char* pending = nullptr;
+  const auto room = [&](std::size_t bytes) {
+    return static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
+  };
+  const char* at = line.Begin;
+  for (;;) {
+    if (at == line.End) {
+      // The line's last text, when the window holds it.
+      if (pending != nullptr && room(TextRoom(Between(pending, at)))) {
+        WriteText(state, line, Between(pending, at));
+        pending = nullptr;
+      }
+      break;
+    }
+    const char c = *at;
+    // A NUL ends the scan, which warns of it.
+    if (c == '\0') break;
+    if (c == get || c == say) {
+      const bool is_get = c == get;
+      const char* const name = at + 1;
+      const char* const name_end =
+          name + state.NameEnds.Find(Between(name, line.End), line.Storage);
+      // A marker without a name is reported.
+      if (name_end == name) break;
+      const QuickPicture picture = ReadQuickPicture(state, line, name_end);
+      if (!picture.Readable) break;
+      const std::string_view var = Between(name, name_end);
+      if (judge && NeedsJudging(var, is_get) && VerdictOnName(state, var, is_get).Warning) break;
+      const std::size_t field_room = kCommandStartMax + var.size() + kPictureClause.size() +
+                                     StringLiteralBound(picture.Text.size()) + kLineEnd.size();
+      const std::string_view before = Between(pending != nullptr ? pending : at, at);
+      if (!room(field_room + TextRoom(before))) break;
+      WriteText(state, line, before);
+      pending = nullptr;
+      line.Out =
+          PutCommandStart(state, line.Out, ColumnOf(line, name), is_get ? " GET " : " SAY ");
+      line.Out = PutBytes(line.Out, var);
+      if (picture.Present) {
+        line.Out = PutBytes(line.Out, kPictureClause);
+        line.Out = FormatStringLiteral(line.Out, picture.Text);
+      }
+      line.Out = PutBytes(line.Out, kLineEnd);
+      at = picture.After;
+      continue;
+    }
+    // Up to the next marker or NUL: text, which the next field or the end
+    // of the line writes.
+    if (pending == nullptr) pending = at;
+    at = at + 1 + state.TextStops.Find(Between(at + 1, line.End), line.Storage);
+  }
+  // Where the scan goes on: at, after the text from pending.
+  sink.KeepUpTo(line.Out);
+  state.Line.RemoveFront(static_cast<int>(at - line.Begin));
+  if (pending != nullptr) state.PendingText = Between(pending, at);
+  state.Col = ColumnOf(line, pending != nullptr ? pending : at);
+}
+
+}  // namespace kaplor

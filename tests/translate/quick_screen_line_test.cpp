@@ -1,0 +1,146 @@
+// The screen-line scan's fast path against its full path: the same
+// commands, diagnostics and warnings for every layout, and the full path
+// going on where the fast one stops.
+#include "translate/quick_screen_line.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "translate/translate_line.h"
+#include "translate/translation_state.h"
+
+namespace kaplor {
+namespace {
+
+// Every problem, with its column.
+class AllProblems final : public DiagnosticSink {
+ public:
+  void ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) override {
+    Add("diagnostic " + std::to_string(static_cast<int>(code)), column, text);
+  }
+  void ReportWarning(WarningCode code, int column, std::string_view text) override {
+    Add("warning " + std::to_string(static_cast<int>(code)), column, text);
+  }
+  std::vector<std::string> lines;
+
+ private:
+  void Add(const std::string& what, int column, std::string_view text) {
+    lines.push_back(what + " at " + std::to_string(column) + ": " + std::string(text));
+  }
+};
+
+// A preview that paints nothing: the scan then takes its full path, and
+// writes the same code.
+class NoScreen final : public ScreenSink {
+ public:
+  void Text(std::int64_t, std::int64_t, std::string_view) override {}
+  void Field(const ScreenField&) override {}
+  void PageBreak() override {}
+};
+
+struct Translation {
+  std::string code;
+  std::vector<std::string> problems;
+};
+
+Translation Translate(const std::vector<std::string>& lines, bool full_path,
+                      ColumnRule columns = ColumnRule::kBytes) {
+  TranslationState state;
+  ResetTranslation(state);
+  StringSink output;
+  AllProblems problems;
+  NoScreen screen;
+  state.Output = &output;
+  state.Diagnostics = &problems;
+  state.MakeCompileWarnings = true;
+  state.Columns = columns;
+  if (full_path) state.Screen = &screen;
+  for (const std::string& line : lines) {
+    bool high = false;
+    for (const char c : line) high = high || static_cast<unsigned char>(c) >= 0x80;
+    TranslateLine(state, line, false, {line.find('\t') != std::string::npos, true, high});
+  }
+  return {output.Text(), problems.lines};
+}
+
+void ExpectSameBothWays(const std::vector<std::string>& lines,
+                        ColumnRule columns = ColumnRule::kBytes) {
+  const Translation quick = Translate(lines, false, columns);
+  const Translation full = Translate(lines, true, columns);
+  EXPECT_EQ(quick.code, full.code);
+  EXPECT_EQ(quick.problems, full.problems);
+}
+
+TEST(QuickScreenLine, WritesWhatTheFullScanWrites) {
+  const std::vector<std::vector<std::string>> layouts = {
+      {"    Name: <name    Phone: <phone!\"(999) 999-9999\""},
+      {"!a @!", "Code <code!a and >total!A", "blank symbol <x! text"},
+      // A NUL, a marker without a name, an open quote, an undefined
+      // symbol, a name the judge warns of: each where the fast path
+      // stops, with text before it and fields after it.
+      {std::string("Text <a more\0 lost", 18)},
+      {"Text <a then > and <b"},
+      {"Text <a then <b!\"open"},
+      {"Text <a then <b!q after <c"},
+      {"Text <a then <a+b after <c", "<NIL >NIL >a//b"},
+      {"A \"quoted\" text & AT&T, 'both' \"kinds'  <a >iif(a>b,\"x\",'y')"},
+      {std::string(250, 'x') + "<name!\"99\"", std::string(70, '-') + " " + std::string(70, '=')},
+      {"<a<b>c!\"9\"<d", "\t<a\t>b\t text\t", "!x \"X\"", "<a!x<b!X"},
+  };
+  for (const auto& lines : layouts) {
+    SCOPED_TRACE(lines.front());
+    ExpectSameBothWays(lines);
+  }
+}
+
+TEST(QuickScreenLine, GoesOnWhereTheWindowIsFull) {
+  // Lines whose code passes the test sink's window many times over, at
+  // every point in it.
+  std::vector<std::string> lines = {"!a \"" + std::string(200, 'X') + "\""};
+  for (int i = 0; i < 200; ++i) {
+    lines.push_back(std::string(static_cast<std::size_t>(i % 37), ' ') + "Label <name!a " +
+                    std::string(100, 'y') + " >other!a");
+  }
+  ExpectSameBothWays(lines);
+}
+
+// Layout lines built from the pieces of the layout language, with the
+// near misses around them.
+std::string RandomLine(std::mt19937& random) {
+  static const std::vector<std::string> kPieces = {
+      " ",     "    ",  "Name:", "x",      "&",         "AT&T",   "\"",      "'",     "<",
+      ">",     "!",     "<a",    ">a",     "<name",     ">total", "!\"99\"", "!\"@!", "!a",
+      "!A",    "!b",    "!q",    "! ",     "<a+b",      ">a+b",   "<NIL",    ">NIL",  ">iif(a,b,c)",
+      ">f(",   ">a//b", "\t",    "\xC3\xA9", "\x80",   "<a!",    "!\"",     "\"x\"", "-----",
+      "<<a",   ">>b",   "!!",    "\f",     std::string(1, '\0'),
+  };
+  std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
+  std::uniform_int_distribution<int> count(0, 40);
+  std::string line;
+  for (int n = count(random); n > 0; --n) {
+    const std::string& chosen = kPieces[piece(random)];
+    // NUL and form feed now and then only.
+    if ((chosen[0] == '\0' || chosen[0] == '\f') && piece(random) % 4 != 0) continue;
+    line += chosen;
+  }
+  if (count(random) == 0) line += std::string(60 + static_cast<std::size_t>(count(random)) * 6, 'w');
+  return line;
+}
+
+TEST(QuickScreenLine, AgreesWithTheFullScanOnGeneratedLayouts) {
+  std::mt19937 random(20261225);
+  for (int layout = 0; layout < 3000; ++layout) {
+    std::vector<std::string> lines = {"!a \"@!\"", "!b 999"};
+    for (int i = 0; i < 8; ++i) lines.push_back(RandomLine(random));
+    SCOPED_TRACE(::testing::PrintToString(lines));
+    ExpectSameBothWays(lines);
+    ExpectSameBothWays(lines, ColumnRule::kCharacters);
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace kaplor
