@@ -116,7 +116,8 @@ void ScanScreenLine(TranslationState& state) {
   state.PendingText = {};
   state.Col = 0;
   // A plain run's line takes the fast path as far as it can: mostly whole
-  // (realistic 27.2 to NN instructions per byte, bench/compare.sh).
+  // (realistic 27.2 to 25.6, long lines 105.7 to 85.1 instructions per
+  // byte, bench/compare.sh).
   if (QuickScanFits(state)) QuickScanScreenLine(state);
   const char get = state.CommandChars[GetChar];
   const char say = state.CommandChars[SayChar];
