@@ -242,13 +242,34 @@ void CheckReport::LineDone() {
     for (; at > 0 && line_[at - 1].Column > problem.Column; --at) line_[at] = line_[at - 1];
     line_[at] = problem;
   }
-  // Written in pieces into the console's window: the line number once.
+  // Each line composed in the console's window where it has room, else
+  // written in pieces; the line number formatted once (the check 51.3 to 46.7
+  // instructions per byte, bench/compare.sh).
   TextSink& console = run_.Console();
   char digits[kRightAlignedMax];
   const std::string_view line_number = FormatRightAligned(digits, run_.LineNo, 0);
+  const std::string_view path = run_.InPath;
   const std::string_view texts = texts_;
   for (const Problem& problem : line_) {
-    console.Write(run_.InPath);
+    const std::string_view text = texts.substr(problem.Offset, problem.Length);
+    const std::size_t size = path.size() + line_number.size() + kRightAlignedMax +
+                             problem.Message.size() + text.size() + 5;
+    char* out = console.WindowCursor();
+    if (static_cast<std::size_t>(console.WindowLimit() - out) >= size) {
+      out = PutBytes(out, path);
+      *out++ = ':';
+      out = PutBytes(out, line_number);
+      *out++ = ':';
+      out = PutDecimal(out, problem.Column);
+      *out++ = ':';
+      *out++ = ' ';
+      out = PutBytes(out, problem.Message);
+      out = PutBytes(out, text);
+      *out++ = '\n';
+      console.KeepUpTo(out);
+      continue;
+    }
+    console.Write(path);
     console.Write(':');
     console.Write(line_number);
     console.Write(':');
@@ -256,7 +277,7 @@ void CheckReport::LineDone() {
     console.Write(FormatRightAligned(column, problem.Column, 0));
     console.Write(": ");
     console.Write(problem.Message);
-    console.Write(texts.substr(problem.Offset, problem.Length));
+    console.Write(text);
     console.Write('\n');
   }
   run_.ProblemsReported += static_cast<std::int64_t>(line_.size());

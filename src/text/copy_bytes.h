@@ -10,7 +10,7 @@
 
 namespace kaplor {
 
-// count bytes from source to target, which do not overlap. Up to 32 bytes
+// count bytes from source to target, which do not overlap. Up to 64 bytes
 // by two fixed-size copies that may overlap each other, inside the range.
 // Always inline, so that a copy of a known size, such as a verb, folds to
 // its fixed-size copies: 0.6 instructions per byte of the realistic
@@ -19,7 +19,14 @@ namespace kaplor {
   if (count >= 8) {
     if (count > 16) {
       if (count > 32) {
-        std::memcpy(target, source, count);
+        // Up to 64 so, as a check's messages are (realistic 25.3 to 25.0,
+        // the check 46.6 to 46.4 instructions per byte, bench/compare.sh).
+        if (count > 64) {
+          std::memcpy(target, source, count);
+          return;
+        }
+        std::memcpy(target, source, 32);
+        std::memcpy(target + count - 32, source + count - 32, 32);
         return;
       }
       std::memcpy(target, source, 16);

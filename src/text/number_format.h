@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/copy_bytes.h"
 #include "text/short_string.h"
 #include "text/text_sink.h"
 
@@ -39,6 +40,30 @@ inline void FormatTwoColumns(char* out, std::int64_t value) {
   out[1] = kTwoDigitTable[2 * value + 1];
 }
 std::string_view FormatRightAligned(char (&text)[kRightAlignedMax], std::int64_t value, int width);
+
+// value in decimal, unpadded, at out, which has room for kRightAlignedMax
+// characters; returns where it ends. Below 1000, as a report's columns
+// are, from the table inline.
+inline char* PutDecimal(char* out, std::int64_t value) {
+  if (value >= 0 && value < 10) {
+    *out = static_cast<char>('0' + value);
+    return out + 1;
+  }
+  if (value >= 10 && value < 100) {
+    out[0] = kTwoDigitTable[2 * value];
+    out[1] = kTwoDigitTable[2 * value + 1];
+    return out + 2;
+  }
+  if (value >= 100 && value < 1000) {
+    const std::int64_t pair = value % 100;
+    out[0] = static_cast<char>('0' + value / 100);
+    out[1] = kTwoDigitTable[2 * pair];
+    out[2] = kTwoDigitTable[2 * pair + 1];
+    return out + 3;
+  }
+  char text[kRightAlignedMax];
+  return PutBytes(out, FormatRightAligned(text, value, 0));
+}
 
 }  // namespace kaplor
 
