@@ -155,18 +155,24 @@ RunOutcome ShowFinalReport(RunState& run, RunOutcome outcome) {
 void ConsoleDiagnostics::WriteLine(std::string_view message, std::string_view text) {
   TextSink& errors = run_.ErrorConsole();
   if (run_.System.ErrorConsoleIsTerminal) errors.Write('\a');
-  // The line up to its text in one piece: a layout may have a diagnostic
-  // in every screen.
+  // The line in one piece, its text too when it is a line's: a layout may
+  // have a diagnostic in every screen (realistic 24.9 to 24.8 instructions per
+  // byte, bench/compare.sh).
   constexpr std::size_t kHeadMax =
       kDiagnosticStart.size() + kRightAlignedMax + kDiagnosticSeparator.size() + kConsoleMessageMax;
-  errors.WriteComposed<kHeadMax>([&](char* out) {
+  constexpr std::size_t kLineMax = kHeadMax + ShortString::kMaxLength + 1;
+  const bool whole = text.size() <= ShortString::kMaxLength;
+  errors.WriteComposed<kLineMax>([&](char* out) {
     out = PutBytes(out, kDiagnosticStart);
-    char number[kRightAlignedMax];
-    out = PutBytes(out, FormatRightAligned(number, run_.LineNo, 2));
+    out = PutRightAlignedTwo(out, run_.LineNo);
     out = PutBytes(out, kDiagnosticSeparator);
-    return PutBytes(out, message.substr(0, kConsoleMessageMax));
+    out = PutBytes(out, message.substr(0, kConsoleMessageMax));
+    if (!whole) return out;
+    out = PutBytes(out, text);
+    *out++ = '\n';
+    return out;
   });
-  WriteConsoleLine(errors, text);
+  if (!whole) WriteConsoleLine(errors, text);
 }
 
 void ConsoleDiagnostics::ReportDiagnostic(DiagnosticCode code, int, std::string_view text) {
@@ -247,7 +253,8 @@ void CheckReport::LineDone() {
   // instructions per byte, bench/compare.sh).
   TextSink& console = run_.Console();
   char digits[kRightAlignedMax];
-  const std::string_view line_number = FormatRightAligned(digits, run_.LineNo, 0);
+  const std::string_view line_number(
+      digits, static_cast<std::size_t>(PutDecimal(digits, run_.LineNo) - digits));
   const std::string_view path = run_.InPath;
   const std::string_view texts = texts_;
   for (const Problem& problem : line_) {
@@ -258,7 +265,9 @@ void CheckReport::LineDone() {
     if (static_cast<std::size_t>(console.WindowLimit() - out) >= size) {
       out = PutBytes(out, path);
       *out++ = ':';
-      out = PutBytes(out, line_number);
+      // Of a small buffer: a copy of its own size.
+      std::memcpy(out, line_number.data(), line_number.size());
+      out += line_number.size();
       *out++ = ':';
       out = PutDecimal(out, problem.Column);
       *out++ = ':';

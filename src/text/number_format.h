@@ -2,6 +2,7 @@
 #define KAPLOR_TEXT_NUMBER_FORMAT_H
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "text/copy_bytes.h"
@@ -42,27 +43,38 @@ inline void FormatTwoColumns(char* out, std::int64_t value) {
 std::string_view FormatRightAligned(char (&text)[kRightAlignedMax], std::int64_t value, int width);
 
 // value in decimal, unpadded, at out, which has room for kRightAlignedMax
-// characters; returns where it ends. Below 1000, as a report's columns
-// are, from the table inline.
+// characters; returns where it ends. Below 100000, as a report's lines
+// and columns are, by pairs from the table inline.
 inline char* PutDecimal(char* out, std::int64_t value) {
-  if (value >= 0 && value < 10) {
-    *out = static_cast<char>('0' + value);
-    return out + 1;
+  if (value < 0 || value >= 100000) {
+    char text[kRightAlignedMax];
+    const std::string_view digits = FormatRightAligned(text, value, 0);
+    std::memcpy(out, digits.data(), digits.size());
+    return out + digits.size();
   }
-  if (value >= 10 && value < 100) {
-    out[0] = kTwoDigitTable[2 * value];
-    out[1] = kTwoDigitTable[2 * value + 1];
+  auto rest = static_cast<std::uint32_t>(value);
+  const int digits = rest < 10 ? 1 : rest < 100 ? 2 : rest < 1000 ? 3 : rest < 10000 ? 4 : 5;
+  char* at = out + digits;
+  for (; rest >= 100; rest /= 100) {
+    const std::uint32_t pair = rest % 100;
+    *--at = kTwoDigitTable[2 * pair + 1];
+    *--at = kTwoDigitTable[2 * pair];
+  }
+  if (rest >= 10) {
+    *--at = kTwoDigitTable[2 * rest + 1];
+    *--at = kTwoDigitTable[2 * rest];
+  } else {
+    *--at = static_cast<char>('0' + rest);
+  }
+  return out + digits;
+}
+// value right-aligned in a field of width 2, as FormatRightAligned puts it.
+inline char* PutRightAlignedTwo(char* out, std::int64_t value) {
+  if (value >= 0 && value < 10) {
+    FormatTwoColumns(out, value);
     return out + 2;
   }
-  if (value >= 100 && value < 1000) {
-    const std::int64_t pair = value % 100;
-    out[0] = static_cast<char>('0' + value / 100);
-    out[1] = kTwoDigitTable[2 * pair];
-    out[2] = kTwoDigitTable[2 * pair + 1];
-    return out + 3;
-  }
-  char text[kRightAlignedMax];
-  return PutBytes(out, FormatRightAligned(text, value, 0));
+  return PutDecimal(out, value);
 }
 
 }  // namespace kaplor

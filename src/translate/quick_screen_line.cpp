@@ -44,7 +44,8 @@ std::string_view Between(const char* from, const char* to) {
 // pending as FlushText writes it: pieces of at most kSayPieceLength bytes,
 // the white space before each moved over, the blanks after it dropped.
 // The window has TextRoom(pending); RowPrefix holds Row.
-void WriteText(TranslationState& state, QuickLine& line, std::string_view pending) {
+[[gnu::always_inline]] inline void WriteText(TranslationState& state, QuickLine& line,
+                                             std::string_view pending) {
   while (!pending.empty()) {
     std::size_t blanks = LeadingBlanks(pending);
     while (blanks < pending.size() && IsWhite(pending[blanks])) ++blanks;
