@@ -43,7 +43,9 @@ std::string_view Between(const char* from, const char* to) {
 
 // pending as FlushText writes it: pieces of at most kSayPieceLength bytes,
 // the white space before each moved over, the blanks after it dropped.
-// The window has TextRoom(pending); RowPrefix holds Row.
+// The window has TextRoom(pending); RowPrefix holds Row. Always inline,
+// as the literal it writes (realistic 25.0 to 24.9, long lines 85.4 to
+// 83.9 instructions per byte, bench/compare.sh).
 [[gnu::always_inline]] inline void WriteText(TranslationState& state, QuickLine& line,
                                              std::string_view pending) {
   while (!pending.empty()) {

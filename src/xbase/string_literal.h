@@ -27,9 +27,10 @@ constexpr std::size_t StringLiteralBound(std::size_t length) { return 6 * length
 char* FormatQuotedStringLiteral(char* out, std::string_view text);
 
 // Puts the literal of text at out, which has room for
-// StringLiteralBound(text.size()) bytes; returns where it ends. Inline:
-// every text piece and picture is written so, and most hold no double
-// quote and no '&'.
+// StringLiteralBound(text.size()) bytes; returns where it ends. Always
+// inline: every text piece and picture is written so, and most hold no
+// double quote and no '&' (with the fast path's text, see
+// quick_screen_line.cpp).
 [[gnu::always_inline]] inline char* FormatStringLiteral(char* out, std::string_view text) {
   static_assert(('"' | 0x04) == '&');
   if (HoldsByteBut(text, 0x04, '"')) return FormatQuotedStringLiteral(out, text);
