@@ -6,6 +6,7 @@
 
 #include "run/console_texts.h"
 #include "text/number_format.h"
+#include "text/views.h"
 
 namespace kaplor {
 
@@ -258,7 +259,7 @@ void CheckReport::LineDone() {
   const std::string_view path = run_.InPath;
   const std::string_view texts = texts_;
   for (const Problem& problem : line_) {
-    const std::string_view text = texts.substr(problem.Offset, problem.Length);
+    const std::string_view text = Cut(texts, problem.Offset, problem.Length);
     const std::size_t size = path.size() + line_number.size() + kRightAlignedMax +
                              problem.Message.size() + text.size() + 5;
     char* out = console.WindowCursor();

@@ -8,6 +8,7 @@
 #include "text/copy_bytes.h"
 #include "text/find_bytes.h"
 #include "text/text_helpers.h"
+#include "text/views.h"
 
 namespace kaplor {
 
@@ -35,14 +36,14 @@ bool Expand(std::string_view text, int width, ColumnRule rule, ShortString& resu
     std::size_t special = 0;
     std::size_t no_column = 0;
     for (;;) {
-      special += FindControlByte(text.substr(special));
+      special += FindControlByte(Cut(text, special));
       if (special == text.size()) break;
       const char c = text[special];
       if (c == '\t' || c == '\r' || c == '\b') break;
       ++no_column;
       ++special;
     }
-    const std::string_view run = text.substr(0, special);
+    const std::string_view run = Cut(text, 0, special);
     std::size_t kept = room(run.size());
     if (kept < run.size() && rule == ColumnRule::kCharacters) {
       // A character the limit would cut is dropped whole, and nothing

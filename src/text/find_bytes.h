@@ -38,8 +38,10 @@ constexpr std::uint64_t MatchingBytes(std::uint64_t word, std::uint64_t pattern)
 // overlapping the one before, inline: the literal writer asks it of every
 // text piece and picture, mostly shorter than 32 bytes, where a call to
 // memchr costs more than the search. One comparison a word instead of two
-// saves 0.3 instructions a byte of the realistic layout (bench/compare.sh).
-inline bool HoldsByteBut(std::string_view text, unsigned char ignored, unsigned char value) {
+// saves 0.3 instructions a byte of the realistic layout; always inline,
+// 0.2 more, long lines 83.0 to 81.2 (bench/compare.sh).
+[[gnu::always_inline]] inline bool HoldsByteBut(std::string_view text, unsigned char ignored,
+                                              unsigned char value) {
   const unsigned char kept = static_cast<unsigned char>(~ignored);
   const char* data = text.data();
   const std::size_t size = text.size();

@@ -3,6 +3,7 @@
 #include "text/char_class.h"
 #include "text/find_bytes.h"
 #include "text/text_helpers.h"
+#include "text/views.h"
 #include "translate/layout_checks.h"
 #include "translate/screen_line.h"
 #include "xbase/string_literal.h"
@@ -29,7 +30,7 @@ bool UseSymbol(TranslationState& state, char symbol, int name_length) {
                                         state.Line.View().substr(0, name_length));
   }
   if (value.size() >= 2 && value.front() == kQuote && value.back() == kQuote) {
-    value = value.substr(1, value.size() - 2);
+    value = Cut(value, 1, value.size() - 2);
   }
   state.Picture = value;
   Delete(state.Line, 1, name_length);
@@ -93,9 +94,9 @@ bool TrySayField(TranslationState& state) {
 bool ReadVarName(TranslationState& state) {
   // line[0] is the marker; a NUL, like the end of the line, ends the name.
   const std::string_view line = state.Line.View();
-  const std::size_t end = 1 + state.NameEnds.Find(line.substr(1), state.Line.Storage());
+  const std::size_t end = 1 + state.NameEnds.Find(Cut(line, 1), state.Line.Storage());
   if (end == 1) return false;
-  state.VarName = line.substr(1, end - 1);
+  state.VarName = Cut(line, 1, end - 1);
   state.Line.RemoveFront(static_cast<int>(end));
   return true;
 }
@@ -125,7 +126,7 @@ std::string_view ReadPicture(TranslationState& state) {
   // Quoted: up to the closing quote, blanks included; unquoted: up to white
   // space. Either way a NUL ends the text.
   const std::size_t from = quoted ? 1 : 0;
-  const std::string_view text = rest.substr(from);
+  const std::string_view text = Cut(rest, from);
   const std::string_view within = state.Line.Storage();
   const std::size_t end = from + (quoted ? kQuotedPictureEnds.Find(text, within)
                                          : kUnquotedPictureEnds.Find(text, within));
@@ -136,7 +137,7 @@ std::string_view ReadPicture(TranslationState& state) {
     state.Diagnostics->ReportDiagnostic(DiagnosticCode::kNoEndingQuote,
                                         LinePositionOf(state, remaining), rest.substr(0, end));
   }
-  return rest.substr(from, end - from);
+  return Cut(rest, from, end - from);
 }
 
 }  // namespace kaplor

@@ -8,6 +8,7 @@
 #include "text/copy_bytes.h"
 #include "text/debug_check.h"
 #include "text/text_helpers.h"
+#include "text/views.h"
 #include "translate/fields.h"
 #include "translate/layout_checks.h"
 #include "translate/screen_line.h"
@@ -52,7 +53,7 @@ std::string_view Between(const char* from, const char* to) {
     std::size_t blanks = LeadingBlanks(pending);
     while (blanks < pending.size() && IsWhite(pending[blanks])) ++blanks;
     pending.remove_prefix(blanks);
-    std::string_view piece = pending.substr(0, kSayPieceLength);
+    std::string_view piece = Cut(pending, 0, kSayPieceLength);
     pending.remove_prefix(piece.size());
     while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
     if (piece.empty()) continue;
@@ -78,8 +79,7 @@ QuickPicture ReadQuickPicture(TranslationState& state, const QuickLine& line, co
   const char c = at + 1 < line.End ? UpCase(at[1]) : '\0';
   if (c == kPictureQuote) {
     const char* const open = at + 2;
-    const char* const close =
-        open + kQuotedPictureEnds.Find(Between(open, line.End), line.Storage);
+    const char* const close = open + kQuotedPictureEnds.Find(Between(open, line.End), line.Storage);
     if (close == line.End || *close != kPictureQuote) return kUnreadable;
     return {true, true, Between(open, close), close + 1};
   }
@@ -88,7 +88,7 @@ QuickPicture ReadQuickPicture(TranslationState& state, const QuickLine& line, co
   std::string_view value = Symbol(state, blank ? kBlankSymbolName : c).View();
   if (value.empty()) return kUnreadable;
   if (value.size() >= 2 && value.front() == kPictureQuote && value.back() == kPictureQuote) {
-    value = value.substr(1, value.size() - 2);
+    value = Cut(value, 1, value.size() - 2);
   }
   // The blank after the PictureChar stays in the line, as text.
   return {true, true, value, at + (blank ? 1 : 2)};
@@ -100,8 +100,8 @@ void QuickScanScreenLine(TranslationState& state) {
   KAPLOR_CHECK(QuickScanFits(state) && state.Col == 0 && state.PendingText.empty());
   const std::string_view text = state.Line.View();
   TextSink& sink = *state.Output;
-  QuickLine line{text.data(), text.data() + text.size(), state.Line.Storage(),
-                 sink.WindowCursor(), sink.WindowLimit()};
+  QuickLine line{text.data(), text.data() + text.size(), state.Line.Storage(), sink.WindowCursor(),
+                 sink.WindowLimit()};
   const char get = state.CommandChars[GetChar];
   const char say = state.CommandChars[SayChar];
   const bool judge = state.MakeCompileWarnings;
@@ -142,8 +142,7 @@ void QuickScanScreenLine(TranslationState& state) {
       if (!room(field_room + TextRoom(before))) break;
       WriteText(state, line, before);
       pending = nullptr;
-      line.Out =
-          PutCommandStart(state, line.Out, ColumnOf(line, name), is_get ? " GET " : " SAY ");
+      line.Out = PutCommandStart(state, line.Out, ColumnOf(line, name), is_get ? " GET " : " SAY ");
       line.Out = PutBytes(line.Out, var);
       if (picture.Present) {
         line.Out = PutBytes(line.Out, kPictureClause);

@@ -9,6 +9,7 @@
 #include "text/find_bytes.h"
 #include "text/number_format.h"
 #include "text/text_helpers.h"
+#include "text/views.h"
 #include "translate/fields.h"
 #include "translate/layout_checks.h"
 #include "translate/quick_screen_line.h"
@@ -94,7 +95,7 @@ void FlushText(TranslationState& state) {
 
     // The cut counts columns and never ends inside a character.
     std::string_view piece =
-        pending.substr(0, BytesOfColumns(pending, kSayPieceLength, state.LineColumns));
+        Cut(pending, 0, BytesOfColumns(pending, kSayPieceLength, state.LineColumns));
     const std::size_t taken = piece.size();
     const std::int64_t taken_columns = ColumnsOf(state, piece);
     while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
@@ -129,14 +130,14 @@ void ScanScreenLine(TranslationState& state) {
     // Characters up to the next marker or NUL cannot start a field: they
     // join the text in one step.
     const std::string_view rest = state.Line.View();
-    const std::size_t run = 1 + state.TextStops.Find(rest.substr(1), state.Line.Storage());
+    const std::size_t run = 1 + state.TextStops.Find(Cut(rest, 1), state.Line.Storage());
     // Text runs follow each other in the line until a field flushes them:
     // the pending text grows over them.
     KAPLOR_CHECK(state.PendingText.empty() ||
                  state.PendingText.data() + state.PendingText.size() == rest.data());
     state.PendingText =
         state.PendingText.empty()
-            ? rest.substr(0, run)
+            ? Cut(rest, 0, run)
             : std::string_view(state.PendingText.data(), state.PendingText.size() + run);
     state.Line.RemoveFront(static_cast<int>(run));
   }
