@@ -41,7 +41,7 @@ constexpr std::uint64_t MatchingBytes(std::uint64_t word, std::uint64_t pattern)
 // saves 0.3 instructions a byte of the realistic layout; always inline,
 // 0.2 more, long lines 83.0 to 81.2 (bench/compare.sh).
 [[gnu::always_inline]] inline bool HoldsByteBut(std::string_view text, unsigned char ignored,
-                                              unsigned char value) {
+                                                unsigned char value) {
   const unsigned char kept = static_cast<unsigned char>(~ignored);
   const char* data = text.data();
   const std::size_t size = text.size();
@@ -150,6 +150,12 @@ class WhiteSpaceFinder {
   explicit WhiteSpaceFinder(char extra);
   std::size_t Find(std::string_view text, std::string_view within = {}) const;
   std::size_t FindPortable(std::string_view text) const;
+  // Find for a field's name, which also says whether the bytes before the
+  // end are a plain name (IsPlainName). With SSE2 and 16 bytes of within
+  // from text on, a name that ends in them takes one load for both
+  // (realistic 24.3 to 23.7, short lines 68.3 to 66.5, the check 45.6 to
+  // 44.8 instructions per byte, bench/compare.sh).
+  std::size_t FindNameEnd(std::string_view text, std::string_view within, bool& plain) const;
 
  private:
 #if defined(__SSE2__)
@@ -178,6 +184,45 @@ inline std::size_t WhiteSpaceFinder::Find(std::string_view text, std::string_vie
   (void)within;
   return FindPortable(text);
 #endif
+}
+
+inline std::size_t WhiteSpaceFinder::FindNameEnd(std::string_view text, std::string_view within,
+                                                 bool& plain) const {
+#if defined(__SSE2__)
+  KAPLOR_CHECK(within.empty() || IsInside(text, within));
+  const std::size_t room =
+      within.empty() ? 0 : static_cast<std::size_t>(within.data() + within.size() - text.data());
+  if (room >= 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
+    // The end: as Find, or the end of the text when it comes first.
+    const __m128i from_tab = _mm_sub_epi8(block, _mm_set1_epi8(9));
+    const __m128i tab_to_cr = _mm_cmpeq_epi8(_mm_min_epu8(from_tab, _mm_set1_epi8(4)), from_tab);
+    const __m128i ends =
+        _mm_or_si128(_mm_or_si128(tab_to_cr, _mm_cmpeq_epi8(block, _mm_set1_epi8(' '))),
+                     _mm_or_si128(_mm_cmpeq_epi8(block, _mm_setzero_si128()),
+                                  _mm_cmpeq_epi8(block, extra_vector_)));
+    unsigned end_marks = static_cast<unsigned>(_mm_movemask_epi8(ends));
+    if (text.size() < 16) end_marks |= 1u << text.size();
+    if (end_marks != 0) {
+      const auto end = static_cast<std::size_t>(std::countr_zero(end_marks));
+      // Letters (of either case, as one), digits and '_'.
+      const __m128i from_a =
+          _mm_sub_epi8(_mm_or_si128(block, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+      const __m128i letter = _mm_cmpeq_epi8(_mm_min_epu8(from_a, _mm_set1_epi8(25)), from_a);
+      const __m128i from_0 = _mm_sub_epi8(block, _mm_set1_epi8('0'));
+      const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(from_0, _mm_set1_epi8(9)), from_0);
+      const __m128i starts = _mm_or_si128(letter, _mm_cmpeq_epi8(block, _mm_set1_epi8('_')));
+      const auto start_marks = static_cast<unsigned>(_mm_movemask_epi8(starts));
+      const auto name_marks = start_marks | static_cast<unsigned>(_mm_movemask_epi8(digit));
+      const unsigned before_end = (1u << end) - 1;
+      plain = end > 0 && (start_marks & 1u) != 0 && (name_marks & before_end) == before_end;
+      return end;
+    }
+  }
+#endif
+  const std::size_t end = Find(text, within);
+  plain = IsPlainName(text.substr(0, end));
+  return end;
 }
 
 #if defined(__SSE2__)

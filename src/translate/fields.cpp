@@ -74,7 +74,8 @@ bool TryField(TranslationState& state, CommandRole marker, std::string_view verb
   }
   state.Col += ColumnsOf(state, state.VarName) + (has_picture ? state.PictLen : 0);
   const bool judge = state.MakeWarnings || state.MakeCompileWarnings;
-  if (judge && (state.MakeWarnings || NeedsJudging(state.VarName, marker == GetChar))) {
+  if (judge && (state.MakeWarnings ||
+                NeedsJudging(state.VarName, state.VarNameIsPlain, marker == GetChar))) {
     CheckField(state, {LinePositionOf(state, marker_remaining), name_column, marker == GetChar,
                        has_picture});
   }
@@ -94,7 +95,8 @@ bool TrySayField(TranslationState& state) {
 bool ReadVarName(TranslationState& state) {
   // line[0] is the marker; a NUL, like the end of the line, ends the name.
   const std::string_view line = state.Line.View();
-  const std::size_t end = 1 + state.NameEnds.Find(Cut(line, 1), state.Line.Storage());
+  const std::size_t end =
+      1 + state.NameEnds.FindNameEnd(Cut(line, 1), state.Line.Storage(), state.VarNameIsPlain);
   if (end == 1) return false;
   state.VarName = Cut(line, 1, end - 1);
   state.Line.RemoveFront(static_cast<int>(end));

@@ -72,7 +72,7 @@ NameVerdict VerdictOnName(TranslationState& state, std::string_view name, bool i
 
 void CheckField(TranslationState& state, const FieldPlace& place) {
   const std::string_view name = state.VarName;
-  if (NeedsJudging(name, place.IsGet)) {
+  if (NeedsJudging(name, state.VarNameIsPlain, place.IsGet)) {
     if (const NameVerdict verdict = VerdictOnName(state, name, place.IsGet); verdict.Warning) {
       state.Diagnostics->ReportWarning(*verdict.Warning, place.MarkerColumn, name);
     }

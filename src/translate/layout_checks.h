@@ -27,6 +27,10 @@ inline bool IsNil(std::string_view name) {
 inline bool NeedsJudging(std::string_view name, bool is_get) {
   return !IsPlainName(name) || (is_get && IsNil(name));
 }
+// The same for a name known to be plain or not.
+inline bool NeedsJudging(std::string_view name, bool plain, bool is_get) {
+  return !plain || (is_get && IsNil(name));
+}
 
 // The judge's verdict on a field's name that needs judging, remembered
 // for its next occurrence.

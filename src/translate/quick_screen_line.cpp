@@ -128,14 +128,17 @@ void QuickScanScreenLine(TranslationState& state) {
     if (c == get || c == say) {
       const bool is_get = c == get;
       const char* const name = at + 1;
+      bool plain = false;
       const char* const name_end =
-          name + state.NameEnds.Find(Between(name, line.End), line.Storage);
+          name + state.NameEnds.FindNameEnd(Between(name, line.End), line.Storage, plain);
       // A marker without a name is reported.
       if (name_end == name) break;
       const QuickPicture picture = ReadQuickPicture(state, line, name_end);
       if (!picture.Readable) break;
       const std::string_view var = Between(name, name_end);
-      if (judge && NeedsJudging(var, is_get) && VerdictOnName(state, var, is_get).Warning) break;
+      if (judge && NeedsJudging(var, plain, is_get) && VerdictOnName(state, var, is_get).Warning) {
+        break;
+      }
       const std::size_t field_room = kCommandStartMax + var.size() + kPictureClause.size() +
                                      StringLiteralBound(picture.Text.size()) + kLineEnd.size();
       const std::string_view before = Between(pending != nullptr ? pending : at, at);

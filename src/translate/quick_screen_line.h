@@ -11,8 +11,7 @@ namespace kaplor {
 // Whether the fast path may take Line: no warnings of a check, no preview,
 // a line whose columns are its bytes.
 inline bool QuickScanFits(const TranslationState& state) {
-  return !state.MakeWarnings && state.Screen == nullptr &&
-         state.LineColumns == ColumnRule::kBytes;
+  return !state.MakeWarnings && state.Screen == nullptr && state.LineColumns == ColumnRule::kBytes;
 }
 
 // Scans Line from its start as ScanScreenLine does, where QuickScanFits,

@@ -28,10 +28,9 @@ inline constexpr std::size_t kCommandStartMax = 2 + kRightAlignedMax + 1 + kRigh
 inline constexpr std::string_view kPictureClause = " PICTURE ";
 // The longest command line the scan writes: its start, a name of 255
 // characters, and a picture clause of as many.
-inline constexpr std::size_t kCommandLineMax = kCommandStartMax + ShortString::kMaxLength +
-                                               kPictureClause.size() +
-                                               StringLiteralBound(ShortString::kMaxLength) +
-                                               kLineEnd.size();
+inline constexpr std::size_t kCommandLineMax =
+    kCommandStartMax + ShortString::kMaxLength + kPictureClause.size() +
+    StringLiteralBound(ShortString::kMaxLength) + kLineEnd.size();
 
 // RowPrefix made to hold Row, counted up from the last row where it can.
 void FormatRowPrefix(TranslationState& state);

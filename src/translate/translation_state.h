@@ -41,6 +41,8 @@ struct TranslationState {
   std::string_view VarName;
   std::string_view Picture;
   int PictLen = 0;
+  // Whether VarName is a plain name (IsPlainName), found with its end.
+  bool VarNameIsPlain = false;
 
   // Row as every command of the current screen line prints it ("@ 12,"),
   // formatted once for the line; 32 bytes, so that it is copied whole.

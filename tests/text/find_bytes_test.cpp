@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <random>
 #include <string>
 
 #include "text/debug_check.h"
@@ -137,6 +139,34 @@ TEST(WhiteSpaceFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
                  EXPECT_EQ(finder.Find(p.text, p.bytes), expected);
                  EXPECT_EQ(finder.FindPortable(p.text), expected);
                });
+}
+
+TEST(WhiteSpaceFinder, ANamesEndAndWhetherItIsPlainAsFindAndIsPlainNameSay) {
+  // Names of the bytes at the edges of the classes, and of the ends, of
+  // every length up to 40, at every place of a buffer of such bytes, which
+  // may be read but are not the text's: a search with them, and without.
+  const WhiteSpaceFinder finder('!');
+  const std::string bytes = std::string("aZz_09@[`{/:!\t\r\xc1\xe1\x80", 20) + '\0' + " ";
+  std::mt19937 random(37);
+  std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
+  std::uniform_int_distribution<std::size_t> length(0, 40);
+  for (int round = 0; round < 20000; ++round) {
+    std::string buffer(64, 'a');
+    for (char& c : buffer) {
+      // Mostly name bytes, so that names run long.
+      c = pick(random) < 8 ? "aZz_09bQ"[pick(random) % 8] : bytes[pick(random)];
+    }
+    const std::size_t size = length(random);
+    const std::size_t from = std::uniform_int_distribution<std::size_t>(0, 64 - size)(random);
+    const std::string_view text = std::string_view(buffer).substr(from, size);
+    const std::size_t end = finder.Find(text);
+    const bool plain = IsPlainName(text.substr(0, end));
+    for (const std::string_view within : {std::string_view(buffer), std::string_view()}) {
+      bool found_plain = !plain;
+      ASSERT_EQ(finder.FindNameEnd(text, within, found_plain), end) << round;
+      ASSERT_EQ(found_plain, plain) << round << " " << text.substr(0, end);
+    }
+  }
 }
 
 TEST(FindHighByte, BothPathsAtTheLengthsWhereVectorsBreak) {

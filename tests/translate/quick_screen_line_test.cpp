@@ -111,11 +111,47 @@ TEST(QuickScreenLine, GoesOnWhereTheWindowIsFull) {
 // near misses around them.
 std::string RandomLine(std::mt19937& random) {
   static const std::vector<std::string> kPieces = {
-      " ",     "    ",  "Name:", "x",      "&",         "AT&T",   "\"",      "'",     "<",
-      ">",     "!",     "<a",    ">a",     "<name",     ">total", "!\"99\"", "!\"@!", "!a",
-      "!A",    "!b",    "!q",    "! ",     "<a+b",      ">a+b",   "<NIL",    ">NIL",  ">iif(a,b,c)",
-      ">f(",   ">a//b", "\t",    "\xC3\xA9", "\x80",   "<a!",    "!\"",     "\"x\"", "-----",
-      "<<a",   ">>b",   "!!",    "\f",     std::string(1, '\0'),
+      " ",
+      "    ",
+      "Name:",
+      "x",
+      "&",
+      "AT&T",
+      "\"",
+      "'",
+      "<",
+      ">",
+      "!",
+      "<a",
+      ">a",
+      "<name",
+      ">total",
+      "!\"99\"",
+      "!\"@!",
+      "!a",
+      "!A",
+      "!b",
+      "!q",
+      "! ",
+      "<a+b",
+      ">a+b",
+      "<NIL",
+      ">NIL",
+      ">iif(a,b,c)",
+      ">f(",
+      ">a//b",
+      "\t",
+      "\xC3\xA9",
+      "\x80",
+      "<a!",
+      "!\"",
+      "\"x\"",
+      "-----",
+      "<<a",
+      ">>b",
+      "!!",
+      "\f",
+      std::string(1, '\0'),
   };
   std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
   std::uniform_int_distribution<int> count(0, 40);
@@ -126,7 +162,8 @@ std::string RandomLine(std::mt19937& random) {
     if ((chosen[0] == '\0' || chosen[0] == '\f') && piece(random) % 4 != 0) continue;
     line += chosen;
   }
-  if (count(random) == 0) line += std::string(60 + static_cast<std::size_t>(count(random)) * 6, 'w');
+  if (count(random) == 0)
+    line += std::string(60 + static_cast<std::size_t>(count(random)) * 6, 'w');
   return line;
 }
 
