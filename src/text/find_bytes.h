@@ -86,6 +86,26 @@ class ByteFinder {
   // The same without SSE2, as on other machines; the tests run both.
   std::size_t FindPortable(std::string_view text) const;
 
+  // A run of text up to the first of the four: where that one stands
+  // (End, the text's size when none), where the blanks (code 32) before
+  // and after the run's text end and begin (TextBegin and TextEnd, both End
+  // for a run of blanks), and whether the run holds other white space, and
+  // its text '"' or '&'. Known with SSE2 when the run ends within 32
+  // bytes that within holds from text on; else the caller finds it so
+  // itself. One or two vector loads where a search, the blanks on either
+  // side and the literal's test would each read the run (realistic 23.7
+  // to 23.3, short lines 66.7 to 64.9 instructions per byte,
+  // bench/compare.sh).
+  struct RunShape {
+    bool Known = false;
+    std::size_t End = 0;
+    std::size_t TextBegin = 0;
+    std::size_t TextEnd = 0;
+    bool OtherWhite = false;
+    bool QuoteOrAmpersand = false;
+  };
+  RunShape ShapeRun(std::string_view text, std::string_view within) const;
+
  private:
 #if defined(__SSE2__)
   __m128i vectors_[4];
@@ -141,6 +161,70 @@ inline std::size_t FindMarked(std::string_view text, std::string_view within, co
 #endif
 
 }  // namespace detail
+
+inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
+                                                 std::string_view within) const {
+  RunShape shape;
+#if defined(__SSE2__)
+  KAPLOR_CHECK(within.empty() || IsInside(text, within));
+  const std::size_t room =
+      within.empty() ? 0 : static_cast<std::size_t>(within.data() + within.size() - text.data());
+  if (room < 32) return shape;
+  // Per block of 16: the four, the bytes but the blank, TAB to CR, and
+  // '"' or '&' (0x22 and 0x26, the same but for 0x04).
+  struct Marks {
+    unsigned stops;
+    unsigned text;
+    unsigned white;
+    unsigned quotes;
+  };
+  const auto marks_at = [&](const char* at) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i stops = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[0]), _mm_cmpeq_epi8(block, vectors_[1])),
+        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[2]), _mm_cmpeq_epi8(block, vectors_[3])));
+    const __m128i from_tab = _mm_sub_epi8(block, _mm_set1_epi8(9));
+    const __m128i white = _mm_cmpeq_epi8(_mm_min_epu8(from_tab, _mm_set1_epi8(4)), from_tab);
+    const __m128i quotes =
+        _mm_cmpeq_epi8(_mm_or_si128(block, _mm_set1_epi8(0x04)), _mm_set1_epi8('&'));
+    return Marks{
+        static_cast<unsigned>(_mm_movemask_epi8(stops)),
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))) ^
+            0xFFFFu,
+        static_cast<unsigned>(_mm_movemask_epi8(white)),
+        static_cast<unsigned>(_mm_movemask_epi8(quotes))};
+  };
+  Marks marks = marks_at(text.data());
+  // The text's end ends the run too.
+  const std::uint32_t past = text.size() < 32 ? std::uint32_t{1} << text.size() : 0;
+  std::uint32_t stops = marks.stops | past;
+  if ((stops & 0xFFFFu) == 0) {
+    const Marks high = marks_at(text.data() + 16);
+    marks = {marks.stops | high.stops << 16, marks.text | high.text << 16,
+             marks.white | high.white << 16, marks.quotes | high.quotes << 16};
+    stops = marks.stops | past;
+    if (stops == 0) return shape;
+  }
+  const auto end = static_cast<std::size_t>(std::countr_zero(stops));
+  const std::uint32_t before_end = (std::uint32_t{1} << end) - 1;
+  const std::uint32_t text_marks = marks.text & before_end;
+  shape.Known = true;
+  shape.End = end;
+  shape.OtherWhite = (marks.white & before_end) != 0;
+  if (text_marks == 0) {
+    shape.TextBegin = shape.TextEnd = end;
+    return shape;
+  }
+  shape.TextBegin = static_cast<std::size_t>(std::countr_zero(text_marks));
+  shape.TextEnd = 32 - static_cast<std::size_t>(std::countl_zero(text_marks));
+  const std::uint32_t in_text = before_end & ~((std::uint32_t{1} << shape.TextBegin) - 1);
+  shape.QuoteOrAmpersand = (marks.quotes & in_text) != 0;
+#else
+  (void)text;
+  (void)within;
+#endif
+  return shape;
+}
 
 // The first white space (TAB, LF, VT, FF, CR or the blank), NUL or one
 // more byte: where a field's name or an unquoted picture ends. As

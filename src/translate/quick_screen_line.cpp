@@ -63,6 +63,30 @@ std::string_view Between(const char* from, const char* to) {
   }
 }
 
+// The run of text from pending to end, of shape: where the shape is known
+// and the run holds no white space but blanks, one piece at most, found
+// already; else as WriteText writes it. The window has TextRoom of it.
+[[gnu::always_inline]] inline void WriteRun(TranslationState& state, QuickLine& line,
+                                            const char* pending, const char* end,
+                                            const ByteFinder::RunShape& shape) {
+  if (!shape.Known || shape.OtherWhite) {
+    WriteText(state, line, Between(pending, end));
+    return;
+  }
+  KAPLOR_CHECK(shape.End == static_cast<std::size_t>(end - pending) && shape.End < kSayPieceLength);
+  if (shape.TextBegin == shape.TextEnd) return;
+  const std::string_view piece(pending + shape.TextBegin, shape.TextEnd - shape.TextBegin);
+  line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
+  if (shape.QuoteOrAmpersand) {
+    line.Out = FormatQuotedStringLiteral(line.Out, piece);
+  } else {
+    *line.Out++ = '"';
+    line.Out = PutBytes(line.Out, piece);
+    *line.Out++ = '"';
+  }
+  line.Out = PutBytes(line.Out, kLineEnd);
+}
+
 // A field's picture clause, read as ReadPictureClause reads it.
 struct QuickPicture {
   bool Readable = true;  // false: the scan would report it
@@ -107,8 +131,10 @@ void QuickScanScreenLine(TranslationState& state) {
   const bool judge = state.MakeCompileWarnings;
   // Every command of the line starts with its row.
   PrepareRowPrefix(state);
-  // The text since the last field: from pending up to at.
+  // The text since the last field: from pending up to at, one run of it
+  // (a marker that starts no field ends the fast path), of pending_shape.
   const char* pending = nullptr;
+  ByteFinder::RunShape pending_shape;
   const auto room = [&](std::size_t bytes) {
     return static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
   };
@@ -117,7 +143,7 @@ void QuickScanScreenLine(TranslationState& state) {
     if (at == line.End) {
       // The line's last text, when the window holds it.
       if (pending != nullptr && room(TextRoom(Between(pending, at)))) {
-        WriteText(state, line, Between(pending, at));
+        WriteRun(state, line, pending, at, pending_shape);
         pending = nullptr;
       }
       break;
@@ -143,7 +169,7 @@ void QuickScanScreenLine(TranslationState& state) {
                                      StringLiteralBound(picture.Text.size()) + kLineEnd.size();
       const std::string_view before = Between(pending != nullptr ? pending : at, at);
       if (!room(field_room + TextRoom(before))) break;
-      WriteText(state, line, before);
+      if (pending != nullptr) WriteRun(state, line, pending, at, pending_shape);
       pending = nullptr;
       line.Out = PutCommandStart(state, line.Out, ColumnOf(line, name), is_get ? " GET " : " SAY ");
       line.Out = PutBytes(line.Out, var);
@@ -157,8 +183,12 @@ void QuickScanScreenLine(TranslationState& state) {
     }
     // Up to the next marker or NUL: text, which the next field or the end
     // of the line writes.
-    if (pending == nullptr) pending = at;
-    at = at + 1 + state.TextStops.Find(Between(at + 1, line.End), line.Storage);
+    KAPLOR_CHECK(pending == nullptr);
+    pending = at;
+    pending_shape = state.TextStops.ShapeRun(Between(at, line.End), line.Storage);
+    at = pending_shape.Known
+             ? at + pending_shape.End
+             : at + 1 + state.TextStops.Find(Between(at + 1, line.End), line.Storage);
   }
   // Where the scan goes on: at, after the text from pending.
   sink.KeepUpTo(line.Out);

@@ -169,6 +169,48 @@ TEST(WhiteSpaceFinder, ANamesEndAndWhetherItIsPlainAsFindAndIsPlainNameSay) {
   }
 }
 
+TEST(ByteFinder, ARunsShapeAsASearchAndItsBytesSayIt) {
+  // Runs of blanks, text, other white space, quotes and ampersands and
+  // the bytes next to them, up to a stop or the text's end, in buffers of
+  // such bytes that may be read but are not the text's.
+  const ByteFinder finder('\0', '<', '>', '\0');
+  const std::string bytes = std::string("    ab\"&$'\x22\x27\t\r\f\v\x08\x0e<>\0\xa2\xa6", 24);
+  std::mt19937 random(12);
+  std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
+  std::uniform_int_distribution<std::size_t> length(0, 48);
+  for (int round = 0; round < 20000; ++round) {
+    std::string buffer(80, ' ');
+    // Stops now and then only, so that runs grow long.
+    for (char& c : buffer) {
+      c = bytes[pick(random)];
+      if ((c == '<' || c == '>' || c == '\0') && pick(random) % 3 != 0) c = 'x';
+    }
+    const std::size_t size = length(random);
+    const std::size_t from = std::uniform_int_distribution<std::size_t>(0, 80 - size)(random);
+    const std::string_view text = std::string_view(buffer).substr(from, size);
+    const std::size_t end = finder.Find(text);
+    const std::string_view run = text.substr(0, end);
+    const std::size_t first = std::min(run.find_first_not_of(' '), end);
+    const std::size_t last = first == end ? end : run.find_last_not_of(' ') + 1;
+    const bool white = run.find_first_of("\t\n\v\f\r") != std::string_view::npos;
+    const bool quote =
+        run.substr(first, last - first).find_first_of("\"&") != std::string_view::npos;
+    for (const std::string_view within : {std::string_view(buffer), std::string_view()}) {
+      const ByteFinder::RunShape shape = finder.ShapeRun(text, within);
+#if defined(__SSE2__)
+      // Known where 32 bytes can be loaded and the run ends in them.
+      ASSERT_EQ(shape.Known, !within.empty() && 80 - from >= 32 && end < 32) << round;
+#endif
+      if (!shape.Known) continue;
+      ASSERT_EQ(shape.End, end) << round;
+      ASSERT_EQ(shape.TextBegin, first) << round;
+      ASSERT_EQ(shape.TextEnd, last) << round;
+      ASSERT_EQ(shape.OtherWhite, white) << round;
+      ASSERT_EQ(shape.QuoteOrAmpersand, quote) << round;
+    }
+  }
+}
+
 TEST(FindHighByte, BothPathsAtTheLengthsWhereVectorsBreak) {
   // Bytes from 0x80 up end the search, those below do not; the high bytes
   // around the text, which may be read, end nothing.
