@@ -42,6 +42,14 @@ std::string_view Between(const char* from, const char* to) {
   return {from, static_cast<std::size_t>(to - from)};
 }
 
+// A check's warning of a piece of text off the screen, as FlushText's.
+void CheckPieceOnScreen(TranslationState& state, const QuickLine& line, std::string_view piece) {
+  if (!state.MakeWarnings) return;
+  const std::int64_t col = ColumnOf(line, piece.data());
+  CheckOnScreen(state, static_cast<int>(col + 1), col,
+                col + static_cast<std::int64_t>(piece.size()) - 1);
+}
+
 // pending as FlushText writes it: pieces of at most kSayPieceLength bytes,
 // the white space before each moved over, the blanks after it dropped.
 // The window has TextRoom(pending); RowPrefix holds Row. Always inline,
@@ -60,6 +68,7 @@ std::string_view Between(const char* from, const char* to) {
     line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
     line.Out = FormatStringLiteral(line.Out, piece);
     line.Out = PutBytes(line.Out, kLineEnd);
+    CheckPieceOnScreen(state, line, piece);
   }
 }
 
@@ -85,6 +94,7 @@ std::string_view Between(const char* from, const char* to) {
     *line.Out++ = '"';
   }
   line.Out = PutBytes(line.Out, kLineEnd);
+  CheckPieceOnScreen(state, line, piece);
 }
 
 // A field's picture clause, read as ReadPictureClause reads it.
@@ -179,6 +189,17 @@ void QuickScanScreenLine(TranslationState& state) {
       }
       line.Out = PutBytes(line.Out, kLineEnd);
       at = picture.After;
+      if (state.MakeWarnings) {
+        // A check looks at the field as the scan leaves it: Line and Col
+        // after it.
+        state.Line.RemoveFront(static_cast<int>(at - state.Line.View().data()));
+        state.Col = ColumnOf(line, at);
+        state.VarName = var;
+        state.VarNameIsPlain = plain;
+        state.Picture = picture.Text;
+        const int marker_column = LinePositionOf(state, static_cast<int>(line.End - (name - 1)));
+        CheckField(state, {marker_column, ColumnOf(line, name), is_get, picture.Present});
+      }
       continue;
     }
     // Up to the next marker or NUL: text, which the next field or the end
@@ -192,7 +213,7 @@ void QuickScanScreenLine(TranslationState& state) {
   }
   // Where the scan goes on: at, after the text from pending.
   sink.KeepUpTo(line.Out);
-  state.Line.RemoveFront(static_cast<int>(at - line.Begin));
+  state.Line.RemoveFront(static_cast<int>(at - state.Line.View().data()));
   if (pending != nullptr) state.PendingText = Between(pending, at);
   state.Col = ColumnOf(line, pending != nullptr ? pending : at);
 }

@@ -1,6 +1,6 @@
-// The screen-line scan's fast path: a plain run's line, counted in bytes,
-// written straight into the output's window with the line's bytes read
-// where they stand.
+// The screen-line scan's fast path: a line counted in bytes, written
+// straight into the output's window with the line's bytes read where they
+// stand, a check's warnings made on the way.
 #ifndef KAPLOR_TRANSLATE_QUICK_SCREEN_LINE_H
 #define KAPLOR_TRANSLATE_QUICK_SCREEN_LINE_H
 
@@ -8,10 +8,10 @@
 
 namespace kaplor {
 
-// Whether the fast path may take Line: no warnings of a check, no preview,
-// a line whose columns are its bytes.
+// Whether the fast path may take Line: no preview, a line whose columns
+// are its bytes.
 inline bool QuickScanFits(const TranslationState& state) {
-  return !state.MakeWarnings && state.Screen == nullptr && state.LineColumns == ColumnRule::kBytes;
+  return state.Screen == nullptr && state.LineColumns == ColumnRule::kBytes;
 }
 
 // Scans Line from its start as ScanScreenLine does, where QuickScanFits,

@@ -116,9 +116,9 @@ void FlushText(TranslationState& state) {
 void ScanScreenLine(TranslationState& state) {
   state.PendingText = {};
   state.Col = 0;
-  // A plain run's line takes the fast path as far as it can: mostly whole
-  // (realistic 27.2 to 25.6, long lines 105.7 to 85.1 instructions per
-  // byte, bench/compare.sh).
+  // A line takes the fast path as far as it can: mostly whole (realistic
+  // 27.2 to 25.6, long lines 105.7 to 85.1 instructions per byte; a
+  // check's, 44.7 to 42.7, bench/compare.sh).
   if (QuickScanFits(state)) QuickScanScreenLine(state);
   const char get = state.CommandChars[GetChar];
   const char say = state.CommandChars[SayChar];

@@ -46,8 +46,8 @@ struct Translation {
   std::vector<std::string> problems;
 };
 
-Translation Translate(const std::vector<std::string>& lines, bool full_path,
-                      ColumnRule columns = ColumnRule::kBytes) {
+Translation Translate(const std::vector<std::string>& lines, bool full_path, ColumnRule columns,
+                      bool check) {
   TranslationState state;
   ResetTranslation(state);
   StringSink output;
@@ -56,6 +56,7 @@ Translation Translate(const std::vector<std::string>& lines, bool full_path,
   state.Output = &output;
   state.Diagnostics = &problems;
   state.MakeCompileWarnings = true;
+  state.MakeWarnings = check;
   state.Columns = columns;
   if (full_path) state.Screen = &screen;
   for (const std::string& line : lines) {
@@ -66,12 +67,17 @@ Translation Translate(const std::vector<std::string>& lines, bool full_path,
   return {output.Text(), problems.lines};
 }
 
+// The same code, diagnostics and warnings, in the same order, of a plain
+// run and of a check.
 void ExpectSameBothWays(const std::vector<std::string>& lines,
                         ColumnRule columns = ColumnRule::kBytes) {
-  const Translation quick = Translate(lines, false, columns);
-  const Translation full = Translate(lines, true, columns);
-  EXPECT_EQ(quick.code, full.code);
-  EXPECT_EQ(quick.problems, full.problems);
+  for (const bool check : {false, true}) {
+    SCOPED_TRACE(check ? "check" : "plain run");
+    const Translation quick = Translate(lines, false, columns, check);
+    const Translation full = Translate(lines, true, columns, check);
+    EXPECT_EQ(quick.code, full.code);
+    EXPECT_EQ(quick.problems, full.problems);
+  }
 }
 
 TEST(QuickScreenLine, WritesWhatTheFullScanWrites) {
@@ -170,8 +176,10 @@ std::string RandomLine(std::mt19937& random) {
 TEST(QuickScreenLine, AgreesWithTheFullScanOnGeneratedLayouts) {
   std::mt19937 random(20261225);
   for (int layout = 0; layout < 3000; ++layout) {
+    // Up to 30 rows: a check warns of those past the screen.
     std::vector<std::string> lines = {"!a \"@!\"", "!b 999"};
-    for (int i = 0; i < 8; ++i) lines.push_back(RandomLine(random));
+    const int rows = layout % 4 == 0 ? 30 : 8;
+    for (int i = 0; i < rows; ++i) lines.push_back(RandomLine(random));
     SCOPED_TRACE(::testing::PrintToString(lines));
     ExpectSameBothWays(lines);
     ExpectSameBothWays(lines, ColumnRule::kCharacters);
