@@ -178,6 +178,7 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
   if (run.Utf8Option && mode.ChecksLayout) translation.Widths = &widths.emplace();
   // A preview's console is the screen; a check's is its report.
   const bool writes_file = WritesFile(mode);
+  translation.WritesCode = writes_file;
   if (writes_file) {
     ShowProgress(run);
     // A console that cannot be written is found before any work is done.

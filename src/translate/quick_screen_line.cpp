@@ -27,6 +27,8 @@ struct QuickLine {
   // The output's window: commands composed from Out, kept at the end.
   char* Out;
   char* Limit;
+  // false: the code goes nowhere (a check's), and is not composed.
+  bool Writes;
 };
 
 // The most bytes the commands of pending text take.
@@ -65,9 +67,11 @@ void CheckPieceOnScreen(TranslationState& state, const QuickLine& line, std::str
     pending.remove_prefix(piece.size());
     while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
     if (piece.empty()) continue;
-    line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
-    line.Out = FormatStringLiteral(line.Out, piece);
-    line.Out = PutBytes(line.Out, kLineEnd);
+    if (line.Writes) {
+      line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
+      line.Out = FormatStringLiteral(line.Out, piece);
+      line.Out = PutBytes(line.Out, kLineEnd);
+    }
     CheckPieceOnScreen(state, line, piece);
   }
 }
@@ -85,15 +89,17 @@ void CheckPieceOnScreen(TranslationState& state, const QuickLine& line, std::str
   KAPLOR_CHECK(shape.End == static_cast<std::size_t>(end - pending) && shape.End < kSayPieceLength);
   if (shape.TextBegin == shape.TextEnd) return;
   const std::string_view piece(pending + shape.TextBegin, shape.TextEnd - shape.TextBegin);
-  line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
-  if (shape.QuoteOrAmpersand) {
-    line.Out = FormatQuotedStringLiteral(line.Out, piece);
-  } else {
-    *line.Out++ = '"';
-    line.Out = PutBytes(line.Out, piece);
-    *line.Out++ = '"';
+  if (line.Writes) {
+    line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
+    if (shape.QuoteOrAmpersand) {
+      line.Out = FormatQuotedStringLiteral(line.Out, piece);
+    } else {
+      *line.Out++ = '"';
+      line.Out = PutBytes(line.Out, piece);
+      *line.Out++ = '"';
+    }
+    line.Out = PutBytes(line.Out, kLineEnd);
   }
-  line.Out = PutBytes(line.Out, kLineEnd);
   CheckPieceOnScreen(state, line, piece);
 }
 
@@ -134,8 +140,8 @@ void QuickScanScreenLine(TranslationState& state) {
   KAPLOR_CHECK(QuickScanFits(state) && state.Col == 0 && state.PendingText.empty());
   const std::string_view text = state.Line.View();
   TextSink& sink = *state.Output;
-  QuickLine line{text.data(), text.data() + text.size(), state.Line.Storage(), sink.WindowCursor(),
-                 sink.WindowLimit()};
+  QuickLine line{text.data(),         text.data() + text.size(), state.Line.Storage(),
+                 sink.WindowCursor(), sink.WindowLimit(),        state.WritesCode};
   const char get = state.CommandChars[GetChar];
   const char say = state.CommandChars[SayChar];
   const bool judge = state.MakeCompileWarnings;
@@ -146,7 +152,7 @@ void QuickScanScreenLine(TranslationState& state) {
   const char* pending = nullptr;
   ByteFinder::RunShape pending_shape;
   const auto room = [&](std::size_t bytes) {
-    return static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
+    return !line.Writes || static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
   };
   const char* at = line.Begin;
   for (;;) {
@@ -181,13 +187,16 @@ void QuickScanScreenLine(TranslationState& state) {
       if (!room(field_room + TextRoom(before))) break;
       if (pending != nullptr) WriteRun(state, line, pending, at, pending_shape);
       pending = nullptr;
-      line.Out = PutCommandStart(state, line.Out, ColumnOf(line, name), is_get ? " GET " : " SAY ");
-      line.Out = PutBytes(line.Out, var);
-      if (picture.Present) {
-        line.Out = PutBytes(line.Out, kPictureClause);
-        line.Out = FormatStringLiteral(line.Out, picture.Text);
+      if (line.Writes) {
+        line.Out =
+            PutCommandStart(state, line.Out, ColumnOf(line, name), is_get ? " GET " : " SAY ");
+        line.Out = PutBytes(line.Out, var);
+        if (picture.Present) {
+          line.Out = PutBytes(line.Out, kPictureClause);
+          line.Out = FormatStringLiteral(line.Out, picture.Text);
+        }
+        line.Out = PutBytes(line.Out, kLineEnd);
       }
-      line.Out = PutBytes(line.Out, kLineEnd);
       at = picture.After;
       if (state.MakeWarnings) {
         // A check looks at the field as the scan leaves it: Line and Col

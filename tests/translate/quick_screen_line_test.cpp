@@ -46,8 +46,9 @@ struct Translation {
   std::vector<std::string> problems;
 };
 
+// writes_code false: a check's, whose code goes nowhere.
 Translation Translate(const std::vector<std::string>& lines, bool full_path, ColumnRule columns,
-                      bool check) {
+                      bool check, bool writes_code = true) {
   TranslationState state;
   ResetTranslation(state);
   StringSink output;
@@ -57,6 +58,7 @@ Translation Translate(const std::vector<std::string>& lines, bool full_path, Col
   state.Diagnostics = &problems;
   state.MakeCompileWarnings = true;
   state.MakeWarnings = check;
+  state.WritesCode = writes_code;
   state.Columns = columns;
   if (full_path) state.Screen = &screen;
   for (const std::string& line : lines) {
@@ -78,6 +80,9 @@ void ExpectSameBothWays(const std::vector<std::string>& lines,
     EXPECT_EQ(quick.code, full.code);
     EXPECT_EQ(quick.problems, full.problems);
   }
+  // A check that writes no code makes the same warnings.
+  EXPECT_EQ(Translate(lines, false, columns, true, false).problems,
+            Translate(lines, true, columns, true).problems);
 }
 
 TEST(QuickScreenLine, WritesWhatTheFullScanWrites) {
