@@ -89,20 +89,19 @@ class ByteFinder {
   // A run of text up to the first of the four: where that one stands
   // (End, the text's size when none), where the blanks (code 32) before
   // and after the run's text end and begin (TextBegin and TextEnd, both End
-  // for a run of blanks), and whether the run holds other white space, and
-  // its text '"' or '&'. Known with SSE2 when the run ends within 32
+  // for a run of blanks), and whether it is plain: no white space but
+  // blanks, no '"' and no '&'. Known with SSE2 when the run ends within 32
   // bytes that within holds from text on; else the caller finds it so
   // itself. One or two vector loads where a search, the blanks on either
   // side and the literal's test would each read the run (realistic 23.7
-  // to 23.3, short lines 66.7 to 64.9 instructions per byte,
-  // bench/compare.sh).
+  // to 23.3, short lines 66.7 to 64.9; with one mask of what is not plain,
+  // 23.0 to 22.7 and 63.1 to 62.0 instructions per byte, bench/compare.sh).
   struct RunShape {
     bool Known = false;
     std::size_t End = 0;
     std::size_t TextBegin = 0;
     std::size_t TextEnd = 0;
-    bool OtherWhite = false;
-    bool QuoteOrAmpersand = false;
+    bool Plain = false;
   };
   RunShape ShapeRun(std::string_view text, std::string_view within) const;
 
@@ -170,13 +169,13 @@ inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
   const std::size_t room =
       within.empty() ? 0 : static_cast<std::size_t>(within.data() + within.size() - text.data());
   if (room < 32) return shape;
-  // Per block of 16: the four, the bytes but the blank, TAB to CR, and
-  // '"' or '&' (0x22 and 0x26, the same but for 0x04).
+  // Per block of 16: the four, the bytes but the blank, and TAB to CR,
+  // '"' or '&' (0x22 and 0x26, the same but for 0x04), which a plain run
+  // holds none of.
   struct Marks {
     unsigned stops;
     unsigned text;
-    unsigned white;
-    unsigned quotes;
+    unsigned odd;
   };
   const auto marks_at = [&](const char* at) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -191,8 +190,7 @@ inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
         static_cast<unsigned>(_mm_movemask_epi8(stops)),
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))) ^
             0xFFFFu,
-        static_cast<unsigned>(_mm_movemask_epi8(white)),
-        static_cast<unsigned>(_mm_movemask_epi8(quotes))};
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(white, quotes)))};
   };
   Marks marks = marks_at(text.data());
   // The text's end ends the run too.
@@ -201,7 +199,7 @@ inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
   if ((stops & 0xFFFFu) == 0) {
     const Marks high = marks_at(text.data() + 16);
     marks = {marks.stops | high.stops << 16, marks.text | high.text << 16,
-             marks.white | high.white << 16, marks.quotes | high.quotes << 16};
+             marks.odd | high.odd << 16};
     stops = marks.stops | past;
     if (stops == 0) return shape;
   }
@@ -210,15 +208,14 @@ inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
   const std::uint32_t text_marks = marks.text & before_end;
   shape.Known = true;
   shape.End = end;
-  shape.OtherWhite = (marks.white & before_end) != 0;
+  // A quote or an ampersand is text: in the run is in its text.
+  shape.Plain = (marks.odd & before_end) == 0;
   if (text_marks == 0) {
     shape.TextBegin = shape.TextEnd = end;
     return shape;
   }
   shape.TextBegin = static_cast<std::size_t>(std::countr_zero(text_marks));
   shape.TextEnd = 32 - static_cast<std::size_t>(std::countl_zero(text_marks));
-  const std::uint32_t in_text = before_end & ~((std::uint32_t{1} << shape.TextBegin) - 1);
-  shape.QuoteOrAmpersand = (marks.quotes & in_text) != 0;
 #else
   (void)text;
   (void)within;

@@ -77,12 +77,13 @@ void CheckPieceOnScreen(TranslationState& state, const QuickLine& line, std::str
 }
 
 // The run of text from pending to end, of shape: where the shape is known
-// and the run holds no white space but blanks, one piece at most, found
-// already; else as WriteText writes it. The window has TextRoom of it.
+// and plain, one piece at most, found already, its literal in double
+// quotes as it stands; else as WriteText writes it. The window has
+// TextRoom of it.
 [[gnu::always_inline]] inline void WriteRun(TranslationState& state, QuickLine& line,
                                             const char* pending, const char* end,
                                             const ByteFinder::RunShape& shape) {
-  if (!shape.Known || shape.OtherWhite) {
+  if (!shape.Known || !shape.Plain) {
     WriteText(state, line, Between(pending, end));
     return;
   }
@@ -91,13 +92,9 @@ void CheckPieceOnScreen(TranslationState& state, const QuickLine& line, std::str
   const std::string_view piece(pending + shape.TextBegin, shape.TextEnd - shape.TextBegin);
   if (line.Writes) {
     line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
-    if (shape.QuoteOrAmpersand) {
-      line.Out = FormatQuotedStringLiteral(line.Out, piece);
-    } else {
-      *line.Out++ = '"';
-      line.Out = PutBytes(line.Out, piece);
-      *line.Out++ = '"';
-    }
+    *line.Out++ = '"';
+    line.Out = PutBytes(line.Out, piece);
+    *line.Out++ = '"';
     line.Out = PutBytes(line.Out, kLineEnd);
   }
   CheckPieceOnScreen(state, line, piece);

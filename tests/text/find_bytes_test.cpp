@@ -205,8 +205,7 @@ TEST(ByteFinder, ARunsShapeAsASearchAndItsBytesSayIt) {
       ASSERT_EQ(shape.End, end) << round;
       ASSERT_EQ(shape.TextBegin, first) << round;
       ASSERT_EQ(shape.TextEnd, last) << round;
-      ASSERT_EQ(shape.OtherWhite, white) << round;
-      ASSERT_EQ(shape.QuoteOrAmpersand, quote) << round;
+      ASSERT_EQ(shape.Plain, !white && !quote) << round;
     }
   }
 }
