@@ -85,6 +85,11 @@ class ByteFinder {
   std::size_t Find(std::string_view text, std::string_view within = {}) const;
   // The same without SSE2, as on other machines; the tests run both.
   std::size_t FindPortable(std::string_view text) const;
+  // Find, inline, for a text whose first of the four mostly stands in its
+  // first 16 bytes, as a picture's closing quote does: one load where
+  // within holds them (realistic 22.7 to 22.5, long lines 77.2 to 76.7
+  // instructions per byte, bench/compare.sh).
+  std::size_t FindNear(std::string_view text, std::string_view within) const;
 
   // A run of text up to the first of the four: where that one stands
   // (End, the text's size when none), where the blanks (code 32) before
@@ -160,6 +165,24 @@ inline std::size_t FindMarked(std::string_view text, std::string_view within, co
 #endif
 
 }  // namespace detail
+
+inline std::size_t ByteFinder::FindNear(std::string_view text, std::string_view within) const {
+#if defined(__SSE2__)
+  KAPLOR_CHECK(within.empty() || IsInside(text, within));
+  const std::size_t room =
+      within.empty() ? 0 : static_cast<std::size_t>(within.data() + within.size() - text.data());
+  if (room >= 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
+    const __m128i found = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[0]), _mm_cmpeq_epi8(block, vectors_[1])),
+        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[2]), _mm_cmpeq_epi8(block, vectors_[3])));
+    unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(found));
+    if (text.size() < 16) marks |= 1u << text.size();
+    if (marks != 0) return static_cast<std::size_t>(std::countr_zero(marks));
+  }
+#endif
+  return Find(text, within);
+}
 
 inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
                                                  std::string_view within) const {

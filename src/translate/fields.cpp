@@ -130,7 +130,7 @@ std::string_view ReadPicture(TranslationState& state) {
   const std::size_t from = quoted ? 1 : 0;
   const std::string_view text = Cut(rest, from);
   const std::string_view within = state.Line.Storage();
-  const std::size_t end = from + (quoted ? kQuotedPictureEnds.Find(text, within)
+  const std::size_t end = from + (quoted ? kQuotedPictureEnds.FindNear(text, within)
                                          : kUnquotedPictureEnds.Find(text, within));
   const bool closed = quoted && end < rest.size() && rest[end] == kQuote;
   state.Line.RemoveFront(static_cast<int>(end + (closed ? 1 : 0)));

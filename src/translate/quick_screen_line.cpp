@@ -116,7 +116,8 @@ QuickPicture ReadQuickPicture(TranslationState& state, const QuickLine& line, co
   const char c = at + 1 < line.End ? UpCase(at[1]) : '\0';
   if (c == kPictureQuote) {
     const char* const open = at + 2;
-    const char* const close = open + kQuotedPictureEnds.Find(Between(open, line.End), line.Storage);
+    const char* const close =
+        open + kQuotedPictureEnds.FindNear(Between(open, line.End), line.Storage);
     if (close == line.End || *close != kPictureQuote) return kUnreadable;
     return {true, true, Between(open, close), close + 1};
   }

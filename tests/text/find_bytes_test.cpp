@@ -169,7 +169,7 @@ TEST(WhiteSpaceFinder, ANamesEndAndWhetherItIsPlainAsFindAndIsPlainNameSay) {
   }
 }
 
-TEST(ByteFinder, ARunsShapeAsASearchAndItsBytesSayIt) {
+TEST(ByteFinder, ARunsShapeAndANearSearchAsASearchAndItsBytesSayThem) {
   // Runs of blanks, text, other white space, quotes and ampersands and
   // the bytes next to them, up to a stop or the text's end, in buffers of
   // such bytes that may be read but are not the text's.
@@ -196,6 +196,7 @@ TEST(ByteFinder, ARunsShapeAsASearchAndItsBytesSayIt) {
     const bool quote =
         run.substr(first, last - first).find_first_of("\"&") != std::string_view::npos;
     for (const std::string_view within : {std::string_view(buffer), std::string_view()}) {
+      ASSERT_EQ(finder.FindNear(text, within), end) << round;
       const ByteFinder::RunShape shape = finder.ShapeRun(text, within);
 #if defined(__SSE2__)
       // Known where 32 bytes can be loaded and the run ends in them.
