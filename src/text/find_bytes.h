@@ -95,12 +95,14 @@ class ByteFinder {
   // (End, the text's size when none), where the blanks (code 32) before
   // and after the run's text end and begin (TextBegin and TextEnd, both End
   // for a run of blanks), and whether it is plain: no white space but
-  // blanks, no '"' and no '&'. Known with SSE2 when the run ends within 32
-  // bytes that within holds from text on; else the caller finds it so
-  // itself. One or two vector loads where a search, the blanks on either
+  // blanks, no '"' and no '&'. Known with SSE2 when the run ends within 64
+  // bytes, in blocks of 16 that within holds from text on; else the caller
+  // finds it so itself. One or two vector loads where a search, the blanks on either
   // side and the literal's test would each read the run (realistic 23.7
   // to 23.3, short lines 66.7 to 64.9; with one mask of what is not plain,
-  // 23.0 to 22.7 and 63.1 to 62.0 instructions per byte, bench/compare.sh).
+  // 23.0 to 22.7 and 63.1 to 62.0; up to 64 bytes, as a title or a rule
+  // is, 22.3 to 22.0, though short lines 62.3 to 63.1 and long lines 76.7
+  // to 77.3 instructions per byte, bench/compare.sh).
   struct RunShape {
     bool Known = false;
     std::size_t End = 0;
@@ -191,7 +193,7 @@ inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
   KAPLOR_CHECK(within.empty() || IsInside(text, within));
   const std::size_t room =
       within.empty() ? 0 : static_cast<std::size_t>(within.data() + within.size() - text.data());
-  if (room < 32) return shape;
+  if (room < 16) return shape;
   // Per block of 16: the four, the bytes but the blank, and TAB to CR,
   // '"' or '&' (0x22 and 0x26, the same but for 0x04), which a plain run
   // holds none of.
@@ -215,30 +217,40 @@ inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
             0xFFFFu,
         static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(white, quotes)))};
   };
-  Marks marks = marks_at(text.data());
+  const auto low_bits = [](std::size_t count) {
+    return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+  };
+  const Marks first = marks_at(text.data());
   // The text's end ends the run too.
-  const std::uint32_t past = text.size() < 32 ? std::uint32_t{1} << text.size() : 0;
-  std::uint32_t stops = marks.stops | past;
+  std::uint64_t stops = first.stops | (text.size() < 64 ? std::uint64_t{1} << text.size() : 0);
+  std::uint64_t text_marks = first.text;
+  std::uint64_t odd = first.odd;
+  // Up to four blocks, while none holds the end: mostly the first does.
   if ((stops & 0xFFFFu) == 0) {
-    const Marks high = marks_at(text.data() + 16);
-    marks = {marks.stops | high.stops << 16, marks.text | high.text << 16,
-             marks.odd | high.odd << 16};
-    stops = marks.stops | past;
-    if (stops == 0) return shape;
+    std::size_t loaded = 16;
+    do {
+      if (loaded == 64 || room < loaded + 16) return shape;
+      const Marks next = marks_at(text.data() + loaded);
+      stops |= static_cast<std::uint64_t>(next.stops) << loaded;
+      text_marks |= static_cast<std::uint64_t>(next.text) << loaded;
+      odd |= static_cast<std::uint64_t>(next.odd) << loaded;
+      loaded += 16;
+    } while ((stops & low_bits(loaded)) == 0);
   }
+  // The end is below 64: a bit of stops is set.
   const auto end = static_cast<std::size_t>(std::countr_zero(stops));
-  const std::uint32_t before_end = (std::uint32_t{1} << end) - 1;
-  const std::uint32_t text_marks = marks.text & before_end;
+  const std::uint64_t before_end = (std::uint64_t{1} << end) - 1;
+  text_marks &= before_end;
   shape.Known = true;
   shape.End = end;
   // A quote or an ampersand is text: in the run is in its text.
-  shape.Plain = (marks.odd & before_end) == 0;
+  shape.Plain = (odd & before_end) == 0;
   if (text_marks == 0) {
     shape.TextBegin = shape.TextEnd = end;
     return shape;
   }
   shape.TextBegin = static_cast<std::size_t>(std::countr_zero(text_marks));
-  shape.TextEnd = 32 - static_cast<std::size_t>(std::countl_zero(text_marks));
+  shape.TextEnd = 64 - static_cast<std::size_t>(std::countl_zero(text_marks));
 #else
   (void)text;
   (void)within;

@@ -74,7 +74,17 @@ class TextSink {
     cursor_ = end;
   }
   void EndLine() { Write(kLineEnd); }
+  // A line and its end in one step where the window holds both, as most
+  // comment and embedded command lines (realistic 22.5 to 22.3
+  // instructions per byte, bench/compare.sh).
   void WriteLine(std::string_view text) {
+    if (text.size() + kLineEnd.size() <= static_cast<std::size_t>(limit_ - cursor_)) {
+      CopyBytes(cursor_, text.data(), text.size());
+      cursor_ += text.size();
+      CopyBytes(cursor_, kLineEnd.data(), kLineEnd.size());
+      cursor_ += kLineEnd.size();
+      return;
+    }
     Write(text);
     EndLine();
   }

@@ -77,17 +77,17 @@ void CheckPieceOnScreen(TranslationState& state, const QuickLine& line, std::str
 }
 
 // The run of text from pending to end, of shape: where the shape is known
-// and plain, one piece at most, found already, its literal in double
-// quotes as it stands; else as WriteText writes it. The window has
+// and plain and its text fits one piece, that piece, found already, its
+// literal in double quotes as it stands; else as WriteText writes it. The window has
 // TextRoom of it.
 [[gnu::always_inline]] inline void WriteRun(TranslationState& state, QuickLine& line,
                                             const char* pending, const char* end,
                                             const ByteFinder::RunShape& shape) {
-  if (!shape.Known || !shape.Plain) {
+  if (!shape.Known || !shape.Plain || shape.End - shape.TextBegin > kSayPieceLength) {
     WriteText(state, line, Between(pending, end));
     return;
   }
-  KAPLOR_CHECK(shape.End == static_cast<std::size_t>(end - pending) && shape.End < kSayPieceLength);
+  KAPLOR_CHECK(shape.End == static_cast<std::size_t>(end - pending));
   if (shape.TextBegin == shape.TextEnd) return;
   const std::string_view piece(pending + shape.TextBegin, shape.TextEnd - shape.TextBegin);
   if (line.Writes) {

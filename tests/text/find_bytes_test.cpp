@@ -177,7 +177,7 @@ TEST(ByteFinder, ARunsShapeAndANearSearchAsASearchAndItsBytesSayThem) {
   const std::string bytes = std::string("    ab\"&$'\x22\x27\t\r\f\v\x08\x0e<>\0\xa2\xa6", 24);
   std::mt19937 random(12);
   std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
-  std::uniform_int_distribution<std::size_t> length(0, 48);
+  std::uniform_int_distribution<std::size_t> length(0, 80);
   for (int round = 0; round < 20000; ++round) {
     std::string buffer(80, ' ');
     // Stops now and then only, so that runs grow long.
@@ -199,8 +199,10 @@ TEST(ByteFinder, ARunsShapeAndANearSearchAsASearchAndItsBytesSayThem) {
       ASSERT_EQ(finder.FindNear(text, within), end) << round;
       const ByteFinder::RunShape shape = finder.ShapeRun(text, within);
 #if defined(__SSE2__)
-      // Known where 32 bytes can be loaded and the run ends in them.
-      ASSERT_EQ(shape.Known, !within.empty() && 80 - from >= 32 && end < 32) << round;
+      // Known where the run ends in 64 bytes, and the blocks of 16 up to
+      // its end can be loaded.
+      ASSERT_EQ(shape.Known, !within.empty() && end < 64 && 80 - from >= (end / 16 + 1) * 16)
+          << round;
 #endif
       if (!shape.Known) continue;
       ASSERT_EQ(shape.End, end) << round;
