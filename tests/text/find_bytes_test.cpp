@@ -146,7 +146,7 @@ TEST(WhiteSpaceFinder, ANamesEndAndWhetherItIsPlainAsFindAndIsPlainNameSay) {
   // every length up to 40, at every place of a buffer of such bytes, which
   // may be read but are not the text's: a search with them, and without.
   const WhiteSpaceFinder finder('!');
-  const std::string bytes = std::string("aZz_09@[`{/:!\t\r\xc1\xe1\x80", 20) + '\0' + " ";
+  const std::string bytes = std::string("aZz_09@[`{/:!\t\r\xc1\xe1\x80") + '\0' + " ";
   std::mt19937 random(37);
   std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
   std::uniform_int_distribution<std::size_t> length(0, 40);
@@ -174,7 +174,8 @@ TEST(ByteFinder, ARunsShapeAndANearSearchAsASearchAndItsBytesSayThem) {
   // the bytes next to them, up to a stop or the text's end, in buffers of
   // such bytes that may be read but are not the text's.
   const ByteFinder finder('\0', '<', '>', '\0');
-  const std::string bytes = std::string("    ab\"&$'\x22\x27\t\r\f\v\x08\x0e<>\0\xa2\xa6", 24);
+  constexpr char kBytes[] = "    ab\"&$'\x22\x27\t\r\f\v\x08\x0e<>\0\xa2\xa6";
+  const std::string bytes(kBytes, sizeof kBytes - 1);
   std::mt19937 random(12);
   std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
   std::uniform_int_distribution<std::size_t> length(0, 80);
