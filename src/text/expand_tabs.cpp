@@ -112,8 +112,8 @@ void TabExpansion::Add(char c) {
   }
 }
 
-bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule) {
-  if (width <= 0 || !HoldsTab(s)) return false;
+bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule, bool known_tab) {
+  if (width <= 0 || !(known_tab || HoldsTab(s))) return false;
   return Expand(s.View(), width, rule, s);
 }
 

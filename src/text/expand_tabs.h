@@ -42,8 +42,11 @@ ShortString ExpandTabs(const ShortString& s, int width);
 // s := ExpandTabs(s, width), without copying a line that holds no tab.
 // True when text, more than blanks, was dropped at the limit. Counting
 // characters, the columns are characters and a character that the limit
-// would cut is dropped whole, with nothing after it kept.
-bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule = ColumnRule::kBytes);
+// would cut is dropped whole, with nothing after it kept. known_tab: the
+// caller knows of a tab in s (as the reader does), which is not looked
+// for again; a line without one comes out as it was.
+bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule = ColumnRule::kBytes,
+                       bool known_tab = false);
 
 }  // namespace kaplor
 

@@ -43,10 +43,7 @@ std::size_t ByteFinder::Find(std::string_view text, std::string_view within) con
   // Which of the 16 bytes at at are wanted, as a bit mask.
   const auto matches = [&](const char* at) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i found = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[0]), _mm_cmpeq_epi8(block, vectors_[1])),
-        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[2]), _mm_cmpeq_epi8(block, vectors_[3])));
-    return static_cast<unsigned>(_mm_movemask_epi8(found));
+    return static_cast<unsigned>(_mm_movemask_epi8(Wanted(block)));
   };
   return detail::FindMarked(text, within, matches,
                             [this](std::string_view rest) { return FindPortable(rest); });

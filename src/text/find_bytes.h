@@ -23,6 +23,13 @@ namespace detail {
 inline constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 inline constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
 
+// The bytes of within from text on: what a search may load there. None
+// without a within; text lies in within (checked in the checked builds).
+inline std::size_t RoomFrom(std::string_view text, std::string_view within) {
+  KAPLOR_CHECK(within.empty() || IsInside(text, within));
+  return within.empty() ? 0 : static_cast<std::size_t>(within.data() + within.size() - text.data());
+}
+
 // High bit set in the lowest byte of word that equals the byte of pattern
 // (kOnes times the byte), and possibly in bytes above it.
 constexpr std::uint64_t MatchingBytes(std::uint64_t word, std::uint64_t pattern) {
@@ -114,6 +121,13 @@ class ByteFinder {
 
  private:
 #if defined(__SSE2__)
+  // The bytes of block that are one of the four, all ones, the others zero.
+  __m128i Wanted(__m128i block) const {
+    return _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[0]), _mm_cmpeq_epi8(block, vectors_[1])),
+        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[2]), _mm_cmpeq_epi8(block, vectors_[3])));
+  }
+
   __m128i vectors_[4];
 #endif
   std::uint64_t words_[4];
@@ -170,15 +184,10 @@ inline std::size_t FindMarked(std::string_view text, std::string_view within, co
 
 inline std::size_t ByteFinder::FindNear(std::string_view text, std::string_view within) const {
 #if defined(__SSE2__)
-  KAPLOR_CHECK(within.empty() || IsInside(text, within));
-  const std::size_t room =
-      within.empty() ? 0 : static_cast<std::size_t>(within.data() + within.size() - text.data());
+  const std::size_t room = detail::RoomFrom(text, within);
   if (room >= 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
-    const __m128i found = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[0]), _mm_cmpeq_epi8(block, vectors_[1])),
-        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[2]), _mm_cmpeq_epi8(block, vectors_[3])));
-    unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(found));
+    unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(Wanted(block)));
     if (text.size() < 16) marks |= 1u << text.size();
     if (marks != 0) return static_cast<std::size_t>(std::countr_zero(marks));
   }
@@ -190,9 +199,7 @@ inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
                                                  std::string_view within) const {
   RunShape shape;
 #if defined(__SSE2__)
-  KAPLOR_CHECK(within.empty() || IsInside(text, within));
-  const std::size_t room =
-      within.empty() ? 0 : static_cast<std::size_t>(within.data() + within.size() - text.data());
+  const std::size_t room = detail::RoomFrom(text, within);
   if (room < 16) return shape;
   // Per block of 16: the four, the bytes but the blank, and TAB to CR,
   // '"' or '&' (0x22 and 0x26, the same but for 0x04), which a plain run
@@ -204,9 +211,7 @@ inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
   };
   const auto marks_at = [&](const char* at) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i stops = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[0]), _mm_cmpeq_epi8(block, vectors_[1])),
-        _mm_or_si128(_mm_cmpeq_epi8(block, vectors_[2]), _mm_cmpeq_epi8(block, vectors_[3])));
+    const __m128i stops = Wanted(block);
     const __m128i from_tab = _mm_sub_epi8(block, _mm_set1_epi8(9));
     const __m128i white = _mm_cmpeq_epi8(_mm_min_epu8(from_tab, _mm_set1_epi8(4)), from_tab);
     const __m128i quotes =
@@ -305,9 +310,7 @@ inline std::size_t WhiteSpaceFinder::Find(std::string_view text, std::string_vie
 inline std::size_t WhiteSpaceFinder::FindNameEnd(std::string_view text, std::string_view within,
                                                  bool& plain) const {
 #if defined(__SSE2__)
-  KAPLOR_CHECK(within.empty() || IsInside(text, within));
-  const std::size_t room =
-      within.empty() ? 0 : static_cast<std::size_t>(within.data() + within.size() - text.data());
+  const std::size_t room = detail::RoomFrom(text, within);
   if (room >= 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
     // The end: as Find, or the end of the text when it comes first.

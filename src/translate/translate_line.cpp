@@ -82,7 +82,10 @@ void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when
     HintAtUtf8(state, raw);
   }
   // Whether tab expansion dropped text (more than blanks) at the limit.
-  const bool lost_by_tabs = seen.Tab && ExpandTabsInPlace(state.Line, kTabWidth, state.LineColumns);
+  // The reader saw the tab: not looked for again (realistic 22.0 to 21.8
+  // instructions per byte, bench/compare.sh).
+  const bool lost_by_tabs =
+      seen.Tab && ExpandTabsInPlace(state.Line, kTabWidth, state.LineColumns, true);
   state.LineLength = state.Line.Size();
   // The views of the last line point at bytes that are gone.
   state.PendingText = {};

@@ -128,6 +128,17 @@ TEST(ExpandTabs, AgreesWithTheModelOnRandomLines) {
                 ModelExpand(line.substr(0, 255), width))
           << "round " << round;
     }
+    // A tab the caller knows of is not looked for: the same line and
+    // loss, also for the line without its tabs.
+    std::string untabbed = line;
+    std::erase(untabbed, '\t');
+    for (const std::string& text : {line, untabbed}) {
+      ShortString known(text);
+      ShortString looked(text);
+      const bool lost = ExpandTabsInPlace(known, 8, ColumnRule::kBytes, true);
+      ASSERT_EQ(lost, ExpandTabsInPlace(looked, 8)) << "round " << round;
+      ASSERT_EQ(known.View(), looked.View()) << "round " << round;
+    }
   }
 }
 

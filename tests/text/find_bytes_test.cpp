@@ -141,6 +141,26 @@ TEST(WhiteSpaceFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
                });
 }
 
+// A buffer of bytes drawn one by one, and a text in it at a random place,
+// at most max_size bytes long: the bytes around the text may be read but
+// are not the text's.
+struct TextInBuffer {
+  std::string buffer;
+  std::size_t from = 0;
+  std::size_t size = 0;
+  std::string_view Text() const { return std::string_view(buffer).substr(from, size); }
+};
+template <typename Draw>
+TextInBuffer DrawTextInBuffer(std::mt19937& random, std::size_t buffer_size, std::size_t max_size,
+                              Draw draw) {
+  TextInBuffer drawn;
+  drawn.buffer.resize(buffer_size);
+  for (char& c : drawn.buffer) c = draw();
+  drawn.size = std::uniform_int_distribution<std::size_t>(0, max_size)(random);
+  drawn.from = std::uniform_int_distribution<std::size_t>(0, buffer_size - drawn.size)(random);
+  return drawn;
+}
+
 TEST(WhiteSpaceFinder, ANamesEndAndWhetherItIsPlainAsFindAndIsPlainNameSay) {
   // Names of the bytes at the edges of the classes, and of the ends, of
   // every length up to 40, at every place of a buffer of such bytes, which
@@ -149,19 +169,15 @@ TEST(WhiteSpaceFinder, ANamesEndAndWhetherItIsPlainAsFindAndIsPlainNameSay) {
   const std::string bytes = std::string("aZz_09@[`{/:!\t\r\xc1\xe1\x80") + '\0' + " ";
   std::mt19937 random(37);
   std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
-  std::uniform_int_distribution<std::size_t> length(0, 40);
   for (int round = 0; round < 20000; ++round) {
-    std::string buffer(64, 'a');
-    for (char& c : buffer) {
-      // Mostly name bytes, so that names run long.
-      c = pick(random) < 8 ? "aZz_09bQ"[pick(random) % 8] : bytes[pick(random)];
-    }
-    const std::size_t size = length(random);
-    const std::size_t from = std::uniform_int_distribution<std::size_t>(0, 64 - size)(random);
-    const std::string_view text = std::string_view(buffer).substr(from, size);
+    // Mostly name bytes, so that names run long.
+    const TextInBuffer drawn = DrawTextInBuffer(random, 64, 40, [&] {
+      return pick(random) < 8 ? "aZz_09bQ"[pick(random) % 8] : bytes[pick(random)];
+    });
+    const std::string_view text = drawn.Text();
     const std::size_t end = finder.Find(text);
     const bool plain = IsPlainName(text.substr(0, end));
-    for (const std::string_view within : {std::string_view(buffer), std::string_view()}) {
+    for (const std::string_view within : {std::string_view(drawn.buffer), std::string_view()}) {
       bool found_plain = !plain;
       ASSERT_EQ(finder.FindNameEnd(text, within, found_plain), end) << round;
       ASSERT_EQ(found_plain, plain) << round << " " << text.substr(0, end);
@@ -178,17 +194,14 @@ TEST(ByteFinder, ARunsShapeAndANearSearchAsASearchAndItsBytesSayThem) {
   const std::string bytes(kBytes, sizeof kBytes - 1);
   std::mt19937 random(12);
   std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
-  std::uniform_int_distribution<std::size_t> length(0, 80);
   for (int round = 0; round < 20000; ++round) {
-    std::string buffer(80, ' ');
     // Stops now and then only, so that runs grow long.
-    for (char& c : buffer) {
-      c = bytes[pick(random)];
-      if ((c == '<' || c == '>' || c == '\0') && pick(random) % 3 != 0) c = 'x';
-    }
-    const std::size_t size = length(random);
-    const std::size_t from = std::uniform_int_distribution<std::size_t>(0, 80 - size)(random);
-    const std::string_view text = std::string_view(buffer).substr(from, size);
+    const TextInBuffer drawn = DrawTextInBuffer(random, 80, 80, [&] {
+      const char c = bytes[pick(random)];
+      return (c == '<' || c == '>' || c == '\0') && pick(random) % 3 != 0 ? 'x' : c;
+    });
+    const std::string_view text = drawn.Text();
+    const std::size_t from = drawn.from;
     const std::size_t end = finder.Find(text);
     const std::string_view run = text.substr(0, end);
     const std::size_t first = std::min(run.find_first_not_of(' '), end);
@@ -196,7 +209,7 @@ TEST(ByteFinder, ARunsShapeAndANearSearchAsASearchAndItsBytesSayThem) {
     const bool white = run.find_first_of("\t\n\v\f\r") != std::string_view::npos;
     const bool quote =
         run.substr(first, last - first).find_first_of("\"&") != std::string_view::npos;
-    for (const std::string_view within : {std::string_view(buffer), std::string_view()}) {
+    for (const std::string_view within : {std::string_view(drawn.buffer), std::string_view()}) {
       ASSERT_EQ(finder.FindNear(text, within), end) << round;
       const ByteFinder::RunShape shape = finder.ShapeRun(text, within);
 #if defined(__SSE2__)

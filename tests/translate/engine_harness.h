@@ -23,6 +23,26 @@ class RecordedDiagnostics final : public DiagnosticSink {
   std::vector<std::string> lines;
 };
 
+// Each warning and diagnostic as "LINE:COLUMN: kind code: text", line
+// counted by the caller.
+class LocatedReports final : public DiagnosticSink {
+ public:
+  void ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) override {
+    Add("diagnostic " + std::to_string(static_cast<int>(code)), column, text);
+  }
+  void ReportWarning(WarningCode code, int column, std::string_view text) override {
+    Add("warning " + std::to_string(static_cast<int>(code)), column, text);
+  }
+  int line = 0;
+  std::vector<std::string> reports;
+
+ private:
+  void Add(const std::string& kind, int column, std::string_view text) {
+    reports.push_back(std::to_string(line) + ":" + std::to_string(column) + ": " + kind + ": " +
+                      std::string(text));
+  }
+};
+
 // A layout, the generated text, and the diagnostics it must raise.
 struct LayoutCase {
   const char* name;

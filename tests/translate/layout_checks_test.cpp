@@ -9,24 +9,7 @@
 namespace kaplor {
 namespace {
 
-// Each warning and diagnostic as "LINE:COLUMN: kind code: text".
-class LocatedReports final : public DiagnosticSink {
- public:
-  void ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) override {
-    Add("diagnostic " + std::to_string(static_cast<int>(code)), column, text);
-  }
-  void ReportWarning(WarningCode code, int column, std::string_view text) override {
-    Add("warning " + std::to_string(static_cast<int>(code)), column, text);
-  }
-  int line = 0;
-  std::vector<std::string> reports;
-
- private:
-  void Add(const std::string& kind, int column, std::string_view text) {
-    reports.push_back(std::to_string(line) + ":" + std::to_string(column) + ": " + kind + ": " +
-                      std::string(text));
-  }
-};
+using testkit::LocatedReports;
 
 enum class Mode { kCheck, kPlainRun, kNone };
 

@@ -9,28 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "translate/engine_harness.h"
 #include "translate/translate_line.h"
 #include "translate/translation_state.h"
 
 namespace kaplor {
 namespace {
-
-// Every problem, with its column.
-class AllProblems final : public DiagnosticSink {
- public:
-  void ReportDiagnostic(DiagnosticCode code, int column, std::string_view text) override {
-    Add("diagnostic " + std::to_string(static_cast<int>(code)), column, text);
-  }
-  void ReportWarning(WarningCode code, int column, std::string_view text) override {
-    Add("warning " + std::to_string(static_cast<int>(code)), column, text);
-  }
-  std::vector<std::string> lines;
-
- private:
-  void Add(const std::string& what, int column, std::string_view text) {
-    lines.push_back(what + " at " + std::to_string(column) + ": " + std::string(text));
-  }
-};
 
 // A preview that paints nothing: the scan then takes its full path, and
 // writes the same code.
@@ -52,7 +36,7 @@ Translation Translate(const std::vector<std::string>& lines, bool full_path, Col
   TranslationState state;
   ResetTranslation(state);
   StringSink output;
-  AllProblems problems;
+  testkit::LocatedReports problems;
   NoScreen screen;
   state.Output = &output;
   state.Diagnostics = &problems;
@@ -62,11 +46,12 @@ Translation Translate(const std::vector<std::string>& lines, bool full_path, Col
   state.Columns = columns;
   if (full_path) state.Screen = &screen;
   for (const std::string& line : lines) {
+    ++problems.line;
     bool high = false;
     for (const char c : line) high = high || static_cast<unsigned char>(c) >= 0x80;
     TranslateLine(state, line, false, {line.find('\t') != std::string::npos, true, high});
   }
-  return {output.Text(), problems.lines};
+  return {output.Text(), problems.reports};
 }
 
 // The same code, diagnostics and warnings, in the same order, of a plain
