@@ -9,8 +9,8 @@
 
 namespace kaplor {
 
-DescriptorSink::DescriptorSink(int fd, bool line_buffered)
-    : fd_(fd), line_buffered_(line_buffered) {
+DescriptorSink::DescriptorSink(int fd, bool line_buffered, char* buffer, int size)
+    : fd_(fd), line_buffered_(line_buffered), buffer_(buffer), size_(size) {
   OpenWindow();
 }
 
@@ -20,7 +20,7 @@ void DescriptorSink::OpenWindow() {
   if (Error() != 0 || line_buffered_) {
     SetWindow(buffer_, buffer_);
   } else {
-    SetWindow(buffer_, buffer_ + kBufferSize);
+    SetWindow(buffer_, buffer_ + size_);
   }
 }
 
@@ -52,7 +52,7 @@ void DescriptorSink::Overflow(std::string_view text) {
     return;
   }
   if (!Flush()) return;
-  if (text.size() >= static_cast<std::size_t>(kBufferSize)) {
+  if (text.size() >= static_cast<std::size_t>(size_)) {
     WriteThrough(text.data(), text.size());
   } else {
     Write(text);

@@ -13,15 +13,14 @@ namespace kaplor {
 
 class DescriptorSink : public TextSink {
  public:
-  static constexpr int kBufferSize = 1 << 16;
-
-  // A line-buffered sink (a terminal) writes out each piece at once, so
-  // every line is on the screen when it ends.
-  explicit DescriptorSink(int fd = -1, bool line_buffered = false);
-
   [[nodiscard]] bool Flush() override;
 
  protected:
+  // A line-buffered sink (a terminal) writes out each piece at once, so
+  // every line is on the screen when it ends. buffer: size bytes of the
+  // derived sink's own.
+  DescriptorSink(int fd, bool line_buffered, char* buffer, int size);
+
   void Overflow(std::string_view text) override;
   void Fail(int error);
 
@@ -33,13 +32,17 @@ class DescriptorSink : public TextSink {
   void OpenWindow();
 
   bool line_buffered_;
-  char buffer_[kBufferSize];
+  char* buffer_;
+  int size_;
 };
 
 // The generated file. Close() writes out the buffer; the destructor only
 // releases the descriptor, so a run that failed leaves what was written.
 class OutputFile final : public DescriptorSink {
  public:
+  static constexpr int kBufferSize = 1 << 16;
+
+  OutputFile() : DescriptorSink(-1, false, buffer_, kBufferSize) {}
   ~OutputFile() override;
   // Opens the file for writing, creating it when it does not exist, but
   // truncating nothing yet: start receives the first bytes (at most
@@ -64,12 +67,22 @@ class OutputFile final : public DescriptorSink {
   bool regular_ = false;
   // The path CreateNew made the file at.
   std::string created_;
+  char buffer_[kBufferSize];
 };
 
-// Standard output or standard error.
+// Standard output or standard error. Its lines are fewer than the
+// code's: a quarter of the file's buffer keeps the process smaller (the
+// realistic layout's peak from 2.3 to 2.6 MiB to 2.2 to 2.5, twelve runs
+// each).
 class ConsoleSink final : public DescriptorSink {
  public:
-  ConsoleSink(int fd, bool line_buffered) : DescriptorSink(fd, line_buffered) {}
+  static constexpr int kBufferSize = 1 << 14;
+
+  ConsoleSink(int fd, bool line_buffered)
+      : DescriptorSink(fd, line_buffered, buffer_, kBufferSize) {}
+
+ private:
+  char buffer_[kBufferSize];
 };
 
 }  // namespace kaplor

@@ -239,6 +239,28 @@ void StarterReport::ReportField(StarterProblem problem, std::size_t field, std::
                   name);
 }
 
+namespace {
+
+// A check's line where the console's window has no room for it whole.
+// Apart and never inline, as it is rare: inlined, the compiler takes the
+// copy of the line number's few bytes for one that may read past them.
+[[gnu::noinline]] void WriteProblemInPieces(TextSink& console, std::string_view path,
+                                            std::string_view line_number, int column,
+                                            std::string_view message, std::string_view text) {
+  console.Write(path);
+  console.Write(':');
+  console.Write(line_number);
+  console.Write(':');
+  char digits[kRightAlignedMax];
+  console.Write(FormatRightAligned(digits, column, 0));
+  console.Write(": ");
+  console.Write(message);
+  console.Write(text);
+  console.Write('\n');
+}
+
+}  // namespace
+
 void CheckReport::LineDone() {
   if (line_.empty()) return;
   // By column, in the order reported within one: an insertion sort, as
@@ -279,16 +301,7 @@ void CheckReport::LineDone() {
       console.KeepUpTo(out);
       continue;
     }
-    console.Write(path);
-    console.Write(':');
-    console.Write(line_number);
-    console.Write(':');
-    char column[kRightAlignedMax];
-    console.Write(FormatRightAligned(column, problem.Column, 0));
-    console.Write(": ");
-    console.Write(problem.Message);
-    console.Write(text);
-    console.Write('\n');
+    WriteProblemInPieces(console, path, line_number, problem.Column, problem.Message, text);
   }
   run_.ProblemsReported += static_cast<std::int64_t>(line_.size());
   line_.clear();
