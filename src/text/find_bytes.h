@@ -104,12 +104,12 @@ class ByteFinder {
   // for a run of blanks), and whether it is plain: no white space but
   // blanks, no '"' and no '&'. Known with SSE2 when the run ends within 64
   // bytes, in blocks of 16 that within holds from text on; else the caller
-  // finds it so itself. One or two vector loads where a search, the blanks on either
-  // side and the literal's test would each read the run (realistic 23.7
-  // to 23.3, short lines 66.7 to 64.9; with one mask of what is not plain,
-  // 23.0 to 22.7 and 63.1 to 62.0; up to 64 bytes, as a title or a rule
-  // is, 22.3 to 22.0, though short lines 62.3 to 63.1 and long lines 76.7
-  // to 77.3 instructions per byte, bench/compare.sh).
+  // finds it so itself. A vector load a block where a search, the blanks
+  // on either side and the literal's test would each read the run
+  // (realistic 23.7 to 23.3, short lines 66.7 to 64.9; with one mask of
+  // what is not plain, 23.0 to 22.7 and 63.1 to 62.0; up to 64 bytes, as a
+  // title or a rule is, 22.3 to 22.0, though short lines 62.3 to 63.1 and
+  // long lines 76.7 to 77.3 instructions per byte, bench/compare.sh).
   struct RunShape {
     bool Known = false;
     std::size_t End = 0;

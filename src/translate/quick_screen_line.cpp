@@ -78,8 +78,8 @@ void CheckPieceOnScreen(TranslationState& state, const QuickLine& line, std::str
 
 // The run of text from pending to end, of shape: where the shape is known
 // and plain and its text fits one piece, that piece, found already, its
-// literal in double quotes as it stands; else as WriteText writes it. The window has
-// TextRoom of it.
+// literal in double quotes as it stands; else as WriteText writes it. The
+// window has TextRoom of it.
 [[gnu::always_inline]] inline void WriteRun(TranslationState& state, QuickLine& line,
                                             const char* pending, const char* end,
                                             const ByteFinder::RunShape& shape) {
