@@ -12,9 +12,16 @@ namespace kaplor {
 
 const ByteFinder kQuotedPictureEnds(kPictureQuote, '\0', kPictureQuote, kPictureQuote);
 
-namespace {
+std::optional<std::string_view> SymbolPicture(TranslationState& state, char name) {
+  const std::string_view value = Symbol(state, name).View();
+  if (value.empty()) return std::nullopt;
+  if (value.size() >= 2 && value.front() == kPictureQuote && value.back() == kPictureQuote) {
+    return Cut(value, 1, value.size() - 2);
+  }
+  return value;
+}
 
-constexpr char kQuote = kPictureQuote;
+namespace {
 
 // What ends an unquoted picture: white space or a NUL.
 const WhiteSpaceFinder kUnquotedPictureEnds('\0');
@@ -24,15 +31,12 @@ const WhiteSpaceFinder kUnquotedPictureEnds('\0');
 bool UseSymbol(TranslationState& state, char symbol, int name_length) {
   // An undefined symbol leaves Picture empty: an empty picture means none
   // and still compiles, and the diagnostic tells the user.
-  std::string_view value = Symbol(state, symbol).View();
-  if (value.empty()) {
+  const std::optional<std::string_view> value = SymbolPicture(state, symbol);
+  if (!value) {
     state.Diagnostics->ReportDiagnostic(DiagnosticCode::kUnknownSymbol, LinePosition(state),
                                         state.Line.View().substr(0, name_length));
   }
-  if (value.size() >= 2 && value.front() == kQuote && value.back() == kQuote) {
-    value = Cut(value, 1, value.size() - 2);
-  }
-  state.Picture = value;
+  state.Picture = value.value_or(std::string_view());
   Delete(state.Line, 1, name_length);
   state.PictLen = name_length;
   return true;
@@ -106,7 +110,7 @@ bool ReadVarName(TranslationState& state) {
 bool ReadPictureClause(TranslationState& state) {
   if (CharAt(state.Line, 1) != state.CommandChars[PictureChar]) return false;
   const char c = UpCase(CharAt(state.Line, 2));
-  if (c == kQuote) {
+  if (c == kPictureQuote) {
     Delete(state.Line, 1, 1);
     state.Picture = ReadPicture(state);
     // The PictureChar and the picture in its quotes.
@@ -124,7 +128,7 @@ std::string_view ReadPicture(TranslationState& state) {
   // Where the picture starts, for a diagnostic: taken only then.
   const int remaining = state.Line.Size();
   std::string_view rest = state.Line.View();
-  const bool quoted = !rest.empty() && rest.front() == kQuote;
+  const bool quoted = !rest.empty() && rest.front() == kPictureQuote;
   // Quoted: up to the closing quote, blanks included; unquoted: up to white
   // space. Either way a NUL ends the text.
   const std::size_t from = quoted ? 1 : 0;
@@ -132,7 +136,7 @@ std::string_view ReadPicture(TranslationState& state) {
   const std::string_view within = state.Line.Storage();
   const std::size_t end = from + (quoted ? kQuotedPictureEnds.FindNear(text, within)
                                          : kUnquotedPictureEnds.Find(text, within));
-  const bool closed = quoted && end < rest.size() && rest[end] == kQuote;
+  const bool closed = quoted && end < rest.size() && rest[end] == kPictureQuote;
   state.Line.RemoveFront(static_cast<int>(end + (closed ? 1 : 0)));
   if (quoted && !closed) {
     // Named as it stands in the line: the opening quote and what follows.

@@ -2,6 +2,7 @@
 #ifndef KAPLOR_TRANSLATE_FIELDS_H
 #define KAPLOR_TRANSLATE_FIELDS_H
 
+#include <optional>
 #include <string_view>
 
 #include "text/find_bytes.h"
@@ -13,6 +14,10 @@ namespace kaplor {
 // a NUL.
 inline constexpr char kPictureQuote = '"';
 extern const ByteFinder kQuotedPictureEnds;
+
+// The picture of the symbol named name without its quotes; none when the
+// symbol is undefined.
+std::optional<std::string_view> SymbolPicture(TranslationState& state, char name);
 
 // Each writes the field at the head of Line and removes it from Line, or
 // returns false with Line unchanged (after reporting a marker without a

@@ -22,12 +22,8 @@ inline bool IsNil(std::string_view name) {
 }
 
 // Whether the name of a field needs the judgement of the expression
-// reader: any but a plain name, which holds nothing to judge, and NIL in a
-// GET.
-inline bool NeedsJudging(std::string_view name, bool is_get) {
-  return !IsPlainName(name) || (is_get && IsNil(name));
-}
-// The same for a name known to be plain or not.
+// reader: any but a plain name (IsPlainName, which the scan finds with the
+// name's end), which holds nothing to judge, and NIL in a GET.
 inline bool NeedsJudging(std::string_view name, bool plain, bool is_get) {
   return !plain || (is_get && IsNil(name));
 }

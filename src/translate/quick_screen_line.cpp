@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "text/char_class.h"
@@ -123,13 +124,10 @@ QuickPicture ReadQuickPicture(TranslationState& state, const QuickLine& line, co
   }
   const bool blank = c == ' ';
   if (!blank && !IsUpper(c)) return picture;
-  std::string_view value = Symbol(state, blank ? kBlankSymbolName : c).View();
-  if (value.empty()) return kUnreadable;
-  if (value.size() >= 2 && value.front() == kPictureQuote && value.back() == kPictureQuote) {
-    value = Cut(value, 1, value.size() - 2);
-  }
+  const std::optional<std::string_view> value = SymbolPicture(state, blank ? kBlankSymbolName : c);
+  if (!value) return kUnreadable;
   // The blank after the PictureChar stays in the line, as text.
-  return {true, true, value, at + (blank ? 1 : 2)};
+  return {true, true, *value, at + (blank ? 1 : 2)};
 }
 
 }  // namespace

@@ -105,14 +105,11 @@ inline std::size_t LeadingBlanks(std::string_view text) {
   }
   return PutBytes(out, verb);
 }
-[[gnu::always_inline]] inline char* FormatCommandStartAt(TranslationState& state, char* out,
-                                                         std::int64_t col, std::string_view verb) {
-  PrepareRowPrefix(state);
-  return PutCommandStart(state, out, col, verb);
-}
+// The same at Col, RowPrefix made to hold Row first.
 [[gnu::always_inline]] inline char* FormatCommandStart(TranslationState& state, char* out,
                                                        std::string_view verb) {
-  return FormatCommandStartAt(state, out, state.Col, verb);
+  PrepareRowPrefix(state);
+  return PutCommandStart(state, out, state.Col, verb);
 }
 
 }  // namespace kaplor
