@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/debug_check.h"
 #include "text/find_bytes.h"
 #include "text/short_string.h"
 
@@ -49,6 +50,17 @@ class LineReader {
   // After a Ctrl-Z: whether anything but line ends and more Ctrl-Z bytes
   // follows it, read to the end to know.
   bool TextAfterCtrlZ();
+  // The bytes read ahead and not yet taken, for a caller that takes whole
+  // lines from them itself and then skips what it took: none after a
+  // Ctrl-Z ended the input.
+  std::string_view Ahead() const {
+    return at_end_ ? std::string_view()
+                   : std::string_view(buffer_ + next_, static_cast<std::size_t>(filled_ - next_));
+  }
+  void Skip(std::size_t bytes) {
+    KAPLOR_CHECK(bytes <= Ahead().size());
+    next_ += static_cast<int>(bytes);
+  }
   // Before the first line: drops a UTF-8 byte order mark (EF BB BF) that
   // the input begins with, as editors hide it. Whether there was one.
   bool DropByteOrderMark();

@@ -7,6 +7,7 @@
 #include "import/import_code.h"
 #include "run/arguments.h"
 #include "run/console_texts.h"
+#include "run/layout_lines.h"
 #include "run/open_files.h"
 #include "run/posix_character_widths.h"
 #include "run/posix_names.h"
@@ -15,7 +16,6 @@
 #include "tables/starter_layout.h"
 #include "translate/header.h"
 #include "translate/screen_preview.h"
-#include "translate/translate_line.h"
 #include "xbase/runtime_functions.h"
 
 namespace kaplor {
@@ -200,19 +200,14 @@ RunOutcome Convert(RunState& run, TranslationState& translation, LineReader& inp
       run.LineNo = 0;
     }
   }
-  // Read straight into the engine's line, which it then takes as it is.
-  ShortString& line = translation.Line;
   for (;;) {
-    const ReadResult read = input.ReadLine(line);
+    const ReadResult read = TranslateNextLines(translation, input, run.LineNo);
     if (read == ReadResult::kEnd) {
       return run.ProblemsReported > 0 ? RunOutcome::ProblemsReported() : RunOutcome::Completed();
     }
     if (read == ReadResult::kFailed) {
       return FileFailure("Can't read input : ", run.InFileName.View(), input.Error());
     }
-    ++run.LineNo;
-    TranslateLine(translation, line.View(), input.LineLostText(),
-                  {input.LineHoldsTab(), input.LineMayHoldFormFeed(), input.LineMayHoldHighByte()});
     // Checked each line, cheaply: the outcome is made only on a failure.
     if (output.Failed() || run.ConsoleFailed()) return SinksSound(run, output);
   }

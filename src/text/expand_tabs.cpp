@@ -117,6 +117,15 @@ bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule, bool known_ta
   return Expand(s.View(), width, rule, s);
 }
 
+bool ExpandTabsInto(std::string_view text, int width, ColumnRule rule, ShortString& s) {
+  KAPLOR_CHECK(text.size() <= static_cast<std::size_t>(ShortString::kMaxLength));
+  if (width <= 0) {
+    s = text;
+    return false;
+  }
+  return Expand(text, width, rule, s);
+}
+
 ShortString ExpandTabs(const ShortString& s, int width) {
   ShortString result(s.View());
   (void)ExpandTabsInPlace(result, width);

@@ -1,6 +1,8 @@
 #ifndef KAPLOR_TEXT_EXPAND_TABS_H
 #define KAPLOR_TEXT_EXPAND_TABS_H
 
+#include <string_view>
+
 #include "text/columns.h"
 #include "text/short_string.h"
 
@@ -47,6 +49,8 @@ ShortString ExpandTabs(const ShortString& s, int width);
 // for again; a line without one comes out as it was.
 bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule = ColumnRule::kBytes,
                        bool known_tab = false);
+// The same of text, at most 255 bytes, into s.
+bool ExpandTabsInto(std::string_view text, int width, ColumnRule rule, ShortString& s);
 
 }  // namespace kaplor
 

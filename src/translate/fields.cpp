@@ -12,15 +12,6 @@ namespace kaplor {
 
 const ByteFinder kQuotedPictureEnds(kPictureQuote, '\0', kPictureQuote, kPictureQuote);
 
-std::optional<std::string_view> SymbolPicture(TranslationState& state, char name) {
-  const std::string_view value = Symbol(state, name).View();
-  if (value.empty()) return std::nullopt;
-  if (value.size() >= 2 && value.front() == kPictureQuote && value.back() == kPictureQuote) {
-    return Cut(value, 1, value.size() - 2);
-  }
-  return value;
-}
-
 namespace {
 
 // What ends an unquoted picture: white space or a NUL.

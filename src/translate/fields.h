@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "text/find_bytes.h"
+#include "text/views.h"
 #include "translate/translation_state.h"
 
 namespace kaplor {
@@ -16,8 +17,18 @@ inline constexpr char kPictureQuote = '"';
 extern const ByteFinder kQuotedPictureEnds;
 
 // The picture of the symbol named name without its quotes; none when the
-// symbol is undefined.
-std::optional<std::string_view> SymbolPicture(TranslationState& state, char name);
+// symbol is undefined. Always inline, as ByteFinder::FindNear: the fast
+// path's two callers each read one for most fields of some layouts (long
+// lines 79.3 to 78.5 instructions per byte, bench/compare.sh).
+[[gnu::always_inline]] inline std::optional<std::string_view> SymbolPicture(
+    const TranslationState& state, char name) {
+  const std::string_view value = state.SymbolTable[SymbolIndex(name)].View();
+  if (value.empty()) return std::nullopt;
+  if (value.size() >= 2 && value.front() == kPictureQuote && value.back() == kPictureQuote) {
+    return Cut(value, 1, value.size() - 2);
+  }
+  return value;
+}
 
 // Each writes the field at the head of Line and removes it from Line, or
 // returns false with Line unchanged (after reporting a marker without a

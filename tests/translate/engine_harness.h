@@ -3,9 +3,11 @@
 #ifndef KAPLOR_TESTS_TRANSLATE_ENGINE_HARNESS_H
 #define KAPLOR_TESTS_TRANSLATE_ENGINE_HARNESS_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "run/layout_lines.h"
 #include "run/line_reader.h"
 #include "translate/translate_line.h"
 #include "translate/translation_state.h"
@@ -19,7 +21,7 @@ class RecordedDiagnostics final : public DiagnosticSink {
     lines.push_back("line " + std::to_string(line_number) + ": code " +
                     std::to_string(static_cast<int>(code)) + ": " + std::string(text));
   }
-  int line_number = 0;
+  std::int64_t line_number = 0;
   std::vector<std::string> lines;
 };
 
@@ -59,13 +61,11 @@ struct Engine {
   }
 
   // Reads layout bytes as the run driver does (line ends, the 255 cut,
-  // tabs noted) and returns all output so far.
+  // tabs noted, plain lines where they stand) and returns all output so
+  // far.
   const std::string& TranslateBytes(std::string_view layout) {
     MemoryInput input(layout);
-    while (input.ReadLine(state.Line) == ReadResult::kLine) {
-      TranslateLine(
-          state, state.Line.View(), input.LineLostText(),
-          {input.LineHoldsTab(), input.LineMayHoldFormFeed(), input.LineMayHoldHighByte()});
+    while (TranslateNextLines(state, input, diagnostics.line_number) == ReadResult::kLine) {
     }
     return output.Text();
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/layout_pieces.h"
 #include "translate/engine_harness.h"
 #include "translate/translate_line.h"
 #include "translate/translation_state.h"
@@ -103,73 +104,13 @@ TEST(QuickScreenLine, GoesOnWhereTheWindowIsFull) {
   ExpectSameBothWays(lines);
 }
 
-// Layout lines built from the pieces of the layout language, with the
-// near misses around them.
-std::string RandomLine(std::mt19937& random) {
-  static const std::vector<std::string> kPieces = {
-      " ",
-      "    ",
-      "Name:",
-      "x",
-      "&",
-      "AT&T",
-      "\"",
-      "'",
-      "<",
-      ">",
-      "!",
-      "<a",
-      ">a",
-      "<name",
-      ">total",
-      "!\"99\"",
-      "!\"@!",
-      "!a",
-      "!A",
-      "!b",
-      "!q",
-      "! ",
-      "<a+b",
-      ">a+b",
-      "<NIL",
-      ">NIL",
-      ">iif(a,b,c)",
-      ">f(",
-      ">a//b",
-      "\t",
-      "\xC3\xA9",
-      "\x80",
-      "<a!",
-      "!\"",
-      "\"x\"",
-      "-----",
-      "<<a",
-      ">>b",
-      "!!",
-      "\f",
-      std::string(1, '\0'),
-  };
-  std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
-  std::uniform_int_distribution<int> count(0, 40);
-  std::string line;
-  for (int n = count(random); n > 0; --n) {
-    const std::string& chosen = kPieces[piece(random)];
-    // NUL and form feed now and then only.
-    if ((chosen[0] == '\0' || chosen[0] == '\f') && piece(random) % 4 != 0) continue;
-    line += chosen;
-  }
-  if (count(random) == 0)
-    line += std::string(60 + static_cast<std::size_t>(count(random)) * 6, 'w');
-  return line;
-}
-
 TEST(QuickScreenLine, AgreesWithTheFullScanOnGeneratedLayouts) {
   std::mt19937 random(20261225);
   for (int layout = 0; layout < 3000; ++layout) {
     // Up to 30 rows: a check warns of those past the screen.
     std::vector<std::string> lines = {"!a \"@!\"", "!b 999"};
     const int rows = layout % 4 == 0 ? 30 : 8;
-    for (int i = 0; i < rows; ++i) lines.push_back(RandomLine(random));
+    for (int i = 0; i < rows; ++i) lines.push_back(testkit::RandomLayoutLine(random));
     SCOPED_TRACE(::testing::PrintToString(lines));
     ExpectSameBothWays(lines);
     ExpectSameBothWays(lines, ColumnRule::kCharacters);

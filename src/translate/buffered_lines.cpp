@@ -1,0 +1,126 @@
+#include "translate/buffered_lines.h"
+
+#include "text/copy_bytes.h"
+#include "text/expand_tabs.h"
+#include "text/find_bytes.h"
+#include "text/text_sink.h"
+#include "text/views.h"
+#include "translate/quick_scan.h"
+#include "translate/translate_line.h"
+
+namespace kaplor {
+namespace {
+
+using quick_scan::Between;
+
+constexpr char kCtrlZ = 26;
+
+// A line found in the bytes: its text, the bytes of its end, and what the
+// reader would have noted of it.
+struct FoundLine {
+  std::string_view Text;
+  std::size_t EndLength = 0;
+  std::size_t Tabs = 0;
+  bool FormFeed = false;
+  bool HighByte = false;
+  // A control character but a tab or form feed.
+  bool OtherControl = false;
+};
+
+// The line at at, as the reader's one pass finds it; false where the
+// reader's own way must take it.
+[[gnu::always_inline]] inline bool FindLine(const char* at, const char* end, FoundLine& found) {
+  const char* stop = at;
+  for (;;) {
+    stop += found.HighByte ? FindControlByte(Between(stop, end))
+                           : FindControlOrHighByte(Between(stop, end));
+    if (stop == end || *stop == '\n' || *stop == '\r' || *stop == kCtrlZ) break;
+    if (static_cast<unsigned char>(*stop) >= 0x80) {
+      found.HighByte = true;
+    } else if (*stop == '\t') {
+      ++found.Tabs;
+    } else if (*stop == '\f') {
+      found.FormFeed = true;
+    } else {
+      found.OtherControl = true;
+    }
+    ++stop;
+  }
+  // The byte after a CR says whether an LF belongs to it.
+  if (end - stop < 2 || *stop == kCtrlZ) return false;
+  found.Text = Between(at, stop);
+  found.EndLength = *stop == '\r' && stop[1] == '\n' ? 2 : 1;
+  return found.Text.size() <= static_cast<std::size_t>(ShortString::kMaxLength);
+}
+
+// A plain line, written from out up to limit as TranslateLine writes it:
+// true, out moved past it; or false, out unmoved and what lies past it to
+// be dropped.
+[[gnu::always_inline]] inline bool TakePlainLine(TranslationState& state,
+                                                 const quick_scan::QuickRules& rules,
+                                                 const FoundLine& found, std::string_view bytes,
+                                                 char*& out, char* limit) {
+  std::string_view text = found.Text;
+  std::string_view storage = bytes;
+  if (found.Tabs != 0) {
+    // Expanded into Line, as TranslateLine does. A line that may lose text
+    // so, each tab taking up to kTabWidth columns, takes the long way,
+    // which warns of the loss: it is not expanded twice.
+    if (text.size() + found.Tabs * (kTabWidth - 1) >
+            static_cast<std::size_t>(ShortString::kMaxLength) ||
+        ExpandTabsInto(text, kTabWidth, ColumnRule::kBytes, state.Line)) {
+      return false;
+    }
+    text = state.Line.View();
+    storage = state.Line.Storage();
+  }
+  const auto& chars = state.CommandChars;
+  const char first = text.empty() ? '\0' : text[0];
+  if (first == chars[CommentChar] || first == chars[EmbedOpenChar]) {
+    // Up to the closing character, or the whole line without one.
+    const std::string_view command = Cut(text, 1);
+    const std::string_view line =
+        first == chars[CommentChar] ? text : Cut(command, 0, command.find(chars[EmbedCloseChar]));
+    if (static_cast<std::size_t>(limit - out) < line.size() + kLineEnd.size()) return false;
+    out = PutBytes(out, line);
+    out = PutBytes(out, kLineEnd);
+    return true;
+  }
+  if (first == chars[PictureChar] || first == chars[ChangeChar] ||
+      !quick_scan::ScanWholeLine(state, rules, text, storage, out, limit)) {
+    return false;
+  }
+  ++state.Row;
+  return true;
+}
+
+}  // namespace
+
+BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view bytes,
+                                     std::int64_t& line_no) {
+  KAPLOR_CHECK(BufferedLinesFit(state));
+  const quick_scan::QuickRules rules = quick_scan::RulesOf(state);
+  TextSink& sink = *state.Output;
+  char* out = sink.WindowCursor();
+  char* const limit = sink.WindowLimit();
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  BufferedLines lines;
+  for (;;) {
+    FoundLine found;
+    if (!FindLine(at, end, found)) break;
+    const std::size_t length = found.Text.size() + found.EndLength;
+    if (found.FormFeed || found.HighByte || found.OtherControl ||
+        !TakePlainLine(state, rules, found, bytes, out, limit)) {
+      lines.Other = {true, found.Text, {found.Tabs != 0, found.FormFeed, found.HighByte}, length};
+      break;
+    }
+    at += length;
+    ++line_no;
+  }
+  sink.KeepUpTo(out);
+  lines.Taken = static_cast<std::size_t>(at - bytes.data());
+  return lines;
+}
+
+}  // namespace kaplor

@@ -1,0 +1,277 @@
+// The screen-line scan's fast path, shared by its two callers: a line in
+// Line, handed over to the full scan where it stops
+// (quick_screen_line.h), and a plain line in the reader's bytes, taken
+// whole or not at all (buffered_lines.h). Inline, so that each caller's
+// loop keeps its own values in registers.
+#ifndef KAPLOR_TRANSLATE_QUICK_SCAN_H
+#define KAPLOR_TRANSLATE_QUICK_SCAN_H
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "text/char_class.h"
+#include "text/copy_bytes.h"
+#include "text/debug_check.h"
+#include "text/find_bytes.h"
+#include "text/text_helpers.h"
+#include "text/text_sink.h"
+#include "text/views.h"
+#include "translate/fields.h"
+#include "translate/layout_checks.h"
+#include "translate/screen_line.h"
+#include "translate/translation_state.h"
+#include "xbase/string_literal.h"
+
+namespace kaplor::quick_scan {
+
+// The line being scanned and where its commands go. Counting bytes, a
+// column is the byte's offset in the line: no column is kept.
+struct QuickLine {
+  const char* Begin;
+  const char* End;
+  // The bytes around it (Line's storage, or the reader's buffer), which
+  // the finders may load around what they search.
+  std::string_view Storage;
+  // The output's window: commands composed from Out, kept at the end.
+  char* Out;
+  char* Limit;
+  // false: the code goes nowhere (a check's), and is not composed.
+  bool Writes;
+};
+
+// What the scan asks of the state at every item, read once: a local that
+// the commands written through char pointers cannot alias, where the
+// state's fields are read again after every store (realistic 18.8 to
+// 18.7, short lines 48.9 to 48.3 instructions per byte, bench/compare.sh).
+struct QuickRules {
+  char Get;
+  char Say;
+  char Picture;
+  bool Judge;
+};
+
+inline QuickRules RulesOf(const TranslationState& state) {
+  return {state.CommandChars[GetChar], state.CommandChars[SayChar], state.CommandChars[PictureChar],
+          state.MakeCompileWarnings};
+}
+
+// The most bytes the commands of pending text take.
+inline std::size_t TextRoom(std::string_view pending) {
+  constexpr std::size_t kPieceMax =
+      kCommandStartMax + StringLiteralBound(kSayPieceLength) + kLineEnd.size();
+  return (pending.size() / kSayPieceLength + 1) * kPieceMax;
+}
+
+inline std::int64_t ColumnOf(const QuickLine& line, const char* at) { return at - line.Begin; }
+
+inline std::string_view Between(const char* from, const char* to) {
+  return {from, static_cast<std::size_t>(to - from)};
+}
+
+// A check's warning of a piece of text off the screen, as FlushText's.
+inline void CheckPieceOnScreen(TranslationState& state, const QuickLine& line,
+                               std::string_view piece) {
+  if (!state.MakeWarnings) return;
+  const std::int64_t col = ColumnOf(line, piece.data());
+  CheckOnScreen(state, static_cast<int>(col + 1), col,
+                col + static_cast<std::int64_t>(piece.size()) - 1);
+}
+
+// pending as FlushText writes it: pieces of at most kSayPieceLength bytes,
+// the white space before each moved over, the blanks after it dropped.
+// The window has TextRoom(pending); RowPrefix holds Row. Always inline,
+// as the literal it writes (realistic 25.0 to 24.9, long lines 85.4 to
+// 83.9 instructions per byte, bench/compare.sh). kWholeLine: a plain
+// line's, which a check does not look at.
+template <bool kWholeLine>
+[[gnu::always_inline]] inline void WriteText(TranslationState& state, QuickLine& line,
+                                             std::string_view pending) {
+  while (!pending.empty()) {
+    std::size_t blanks = LeadingBlanks(pending);
+    while (blanks < pending.size() && IsWhite(pending[blanks])) ++blanks;
+    pending.remove_prefix(blanks);
+    std::string_view piece = Cut(pending, 0, kSayPieceLength);
+    pending.remove_prefix(piece.size());
+    while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
+    if (piece.empty()) continue;
+    if (line.Writes) {
+      line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
+      line.Out = FormatStringLiteral(line.Out, piece);
+      line.Out = PutBytes(line.Out, kLineEnd);
+    }
+    if constexpr (!kWholeLine) CheckPieceOnScreen(state, line, piece);
+  }
+}
+
+// The run of text from pending to end, of shape: where the shape is known
+// and plain and its text fits one piece, that piece, found already, its
+// literal in double quotes as it stands; else as WriteText writes it. The
+// window has TextRoom of it. kWholeLine as for WriteText.
+template <bool kWholeLine>
+[[gnu::always_inline]] inline void WriteRun(TranslationState& state, QuickLine& line,
+                                            const char* pending, const char* end,
+                                            const ByteFinder::RunShape& shape) {
+  if (!shape.Known || !shape.Plain || shape.End - shape.TextBegin > kSayPieceLength) {
+    WriteText<kWholeLine>(state, line, Between(pending, end));
+    return;
+  }
+  KAPLOR_CHECK(shape.End == static_cast<std::size_t>(end - pending));
+  if (shape.TextBegin == shape.TextEnd) return;
+  const std::string_view piece(pending + shape.TextBegin, shape.TextEnd - shape.TextBegin);
+  if (line.Writes) {
+    line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
+    *line.Out++ = '"';
+    line.Out = PutBytes(line.Out, piece);
+    *line.Out++ = '"';
+    line.Out = PutBytes(line.Out, kLineEnd);
+  }
+  if constexpr (!kWholeLine) CheckPieceOnScreen(state, line, piece);
+}
+
+// A field's picture clause, read as ReadPictureClause reads it.
+struct QuickPicture {
+  bool Readable = true;  // false: the scan would report it
+  bool Present = false;
+  std::string_view Text;
+  const char* After = nullptr;
+};
+inline constexpr QuickPicture kUnreadable{false, false, {}, nullptr};
+
+// Always inline, as WhiteSpaceFinder::FindNameEnd.
+[[gnu::always_inline]] inline QuickPicture ReadQuickPicture(TranslationState& state,
+                                                            const QuickRules& rules,
+                                                            const QuickLine& line, const char* at) {
+  QuickPicture picture;
+  picture.After = at;
+  if (at == line.End || *at != rules.Picture) return picture;
+  const char c = at + 1 < line.End ? UpCase(at[1]) : '\0';
+  if (c == kPictureQuote) {
+    const char* const open = at + 2;
+    const char* const close =
+        open + kQuotedPictureEnds.FindNear(Between(open, line.End), line.Storage);
+    if (close == line.End || *close != kPictureQuote) return kUnreadable;
+    return {true, true, Between(open, close), close + 1};
+  }
+  const bool blank = c == ' ';
+  if (!blank && !IsUpper(c)) return picture;
+  const std::optional<std::string_view> value = SymbolPicture(state, blank ? kBlankSymbolName : c);
+  if (!value) return kUnreadable;
+  // The blank after the PictureChar stays in the line, as text.
+  return {true, true, *value, at + (blank ? 1 : 2)};
+}
+
+// Where the scan of a line stopped: at, after the text from pending
+// (nullptr for none).
+struct QuickStop {
+  const char* At;
+  const char* Pending;
+};
+
+// The scan of line from its start, up to its end or the first item that
+// asks for more. kWholeLine: a plain line's, which is taken whole or not
+// at all: the code is written and no check's warning is made.
+template <bool kWholeLine>
+[[gnu::always_inline]] inline QuickStop ScanQuickly(TranslationState& state,
+                                                    const QuickRules& rules, QuickLine& line) {
+  KAPLOR_CHECK(!kWholeLine || (line.Writes && !state.MakeWarnings));
+  const char get = rules.Get;
+  const char say = rules.Say;
+  const bool judge = rules.Judge;
+  // Every command of the line starts with its row.
+  PrepareRowPrefix(state);
+  // The text since the last field: from pending up to at, one run of it
+  // (a marker that starts no field ends the fast path), of pending_shape.
+  const char* pending = nullptr;
+  ByteFinder::RunShape pending_shape;
+  const auto room = [&](std::size_t bytes) {
+    return (!kWholeLine && !line.Writes) ||
+           static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
+  };
+  const char* at = line.Begin;
+  for (;;) {
+    if (at == line.End) {
+      // The line's last text, when the window holds it.
+      if (pending != nullptr && room(TextRoom(Between(pending, at)))) {
+        WriteRun<kWholeLine>(state, line, pending, at, pending_shape);
+        pending = nullptr;
+      }
+      break;
+    }
+    const char c = *at;
+    // A NUL ends the scan, which warns of it.
+    if (c == '\0') break;
+    if (c == get || c == say) {
+      const bool is_get = c == get;
+      const char* const name = at + 1;
+      bool plain = false;
+      const char* const name_end =
+          name + state.NameEnds.FindNameEnd(Between(name, line.End), line.Storage, plain);
+      // A marker without a name is reported.
+      if (name_end == name) break;
+      const QuickPicture picture = ReadQuickPicture(state, rules, line, name_end);
+      if (!picture.Readable) break;
+      const std::string_view var = Between(name, name_end);
+      if (judge && NeedsJudging(var, plain, is_get) && VerdictOnName(state, var, is_get).Warning) {
+        break;
+      }
+      const std::size_t field_room = kCommandStartMax + var.size() + kPictureClause.size() +
+                                     StringLiteralBound(picture.Text.size()) + kLineEnd.size();
+      const std::string_view before = Between(pending != nullptr ? pending : at, at);
+      if (!room(field_room + TextRoom(before))) break;
+      if (pending != nullptr) WriteRun<kWholeLine>(state, line, pending, at, pending_shape);
+      pending = nullptr;
+      if (line.Writes) {
+        line.Out =
+            PutCommandStart(state, line.Out, ColumnOf(line, name), is_get ? " GET " : " SAY ");
+        line.Out = PutBytes(line.Out, var);
+        if (picture.Present) {
+          line.Out = PutBytes(line.Out, kPictureClause);
+          line.Out = FormatStringLiteral(line.Out, picture.Text);
+        }
+        line.Out = PutBytes(line.Out, kLineEnd);
+      }
+      at = picture.After;
+      if (!kWholeLine && state.MakeWarnings) {
+        // A check looks at the field as the scan leaves it: Line and Col
+        // after it.
+        state.Line.RemoveFront(static_cast<int>(at - state.Line.View().data()));
+        state.Col = ColumnOf(line, at);
+        state.VarName = var;
+        state.VarNameIsPlain = plain;
+        state.Picture = picture.Text;
+        const int marker_column = LinePositionOf(state, static_cast<int>(line.End - (name - 1)));
+        CheckField(state, {marker_column, ColumnOf(line, name), is_get, picture.Present});
+      }
+      continue;
+    }
+    // Up to the next marker or NUL: text, which the next field or the end
+    // of the line writes.
+    KAPLOR_CHECK(pending == nullptr);
+    pending = at;
+    pending_shape = state.TextStops.ShapeRun(Between(at, line.End), line.Storage);
+    at = pending_shape.Known
+             ? at + pending_shape.End
+             : at + 1 + state.TextStops.Find(Between(at + 1, line.End), line.Storage);
+  }
+  return {at, pending};
+}
+
+// A plain line's scan, taken whole or not at all: its commands written
+// from out up to limit and out moved past them, true; or false, out
+// unmoved and what lies past it to be dropped. storage holds text and may
+// be loaded around it.
+[[gnu::always_inline]] inline bool ScanWholeLine(TranslationState& state, const QuickRules& rules,
+                                                 std::string_view text, std::string_view storage,
+                                                 char*& out, char* limit) {
+  QuickLine line{text.data(), text.data() + text.size(), storage, out, limit, true};
+  const QuickStop stop = ScanQuickly<true>(state, rules, line);
+  if (stop.At != line.End || stop.Pending != nullptr) return false;
+  out = line.Out;
+  return true;
+}
+
+}  // namespace kaplor::quick_scan
+
+#endif
