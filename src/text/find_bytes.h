@@ -395,6 +395,23 @@ inline std::size_t FindControlOrHighByte(std::string_view text) {
 #endif
 }
 
+// Which of the 16 bytes at at are control characters, or from 0x80 up too
+// where high, as a bit mask: a line's stops a block at a time, for a
+// search that goes on past some of them (tabs) without starting again.
+inline unsigned ControlBytesAt(const char* at, bool high) {
+#if defined(__SSE2__)
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i controls = detail::ControlBytes(block);
+  return static_cast<unsigned>(_mm_movemask_epi8(high ? _mm_or_si128(controls, block) : controls));
+#else
+  unsigned mask = 0;
+  for (int i = 0; i < 16; ++i) {
+    if (IsControl(at[i]) || (high && static_cast<unsigned char>(at[i]) >= 0x80)) mask |= 1u << i;
+  }
+  return mask;
+#endif
+}
+
 // Index of the first byte of text from 0x80 up; text.size() when there is
 // none. within as for ByteFinder::Find.
 std::size_t FindHighBytePortable(std::string_view text);

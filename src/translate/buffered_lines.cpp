@@ -1,5 +1,8 @@
 #include "translate/buffered_lines.h"
 
+#include <bit>
+
+#include "text/char_class.h"
 #include "text/copy_bytes.h"
 #include "text/expand_tabs.h"
 #include "text/find_bytes.h"
@@ -27,27 +30,46 @@ struct FoundLine {
   bool OtherControl = false;
 };
 
-// The line at at, as the reader's one pass finds it; false where the
-// reader's own way must take it.
+// What the stop at is to the line: true at its end, else noted.
+[[gnu::always_inline]] inline bool EndsLine(const char* at, FoundLine& found) {
+  const char c = *at;
+  if (c == '\n' || c == '\r' || c == kCtrlZ) return true;
+  if (static_cast<unsigned char>(c) >= 0x80) {
+    found.HighByte = true;
+  } else if (c == '\t') {
+    ++found.Tabs;
+  } else if (c == '\f') {
+    found.FormFeed = true;
+  } else {
+    found.OtherControl = true;
+  }
+  return false;
+}
+
+// The line at at, as the reader's one pass finds it, its stops 16 bytes at
+// a time (long lines, a tab every 17 bytes, 77.5 to 76.4 instructions per
+// byte, bench/compare.sh); false where the reader's own way must take it.
 [[gnu::always_inline]] inline bool FindLine(const char* at, const char* end, FoundLine& found) {
-  const char* stop = at;
-  for (;;) {
-    stop += found.HighByte ? FindControlByte(Between(stop, end))
-                           : FindControlOrHighByte(Between(stop, end));
-    if (stop == end || *stop == '\n' || *stop == '\r' || *stop == kCtrlZ) break;
-    if (static_cast<unsigned char>(*stop) >= 0x80) {
-      found.HighByte = true;
-    } else if (*stop == '\t') {
-      ++found.Tabs;
-    } else if (*stop == '\f') {
-      found.FormFeed = true;
-    } else {
-      found.OtherControl = true;
+  const char* stop = nullptr;
+  const char* block = at;
+  for (; stop == nullptr && end - block >= 16; block += 16) {
+    // Past the first high byte only control characters stop it.
+    for (unsigned stops = ControlBytesAt(block, !found.HighByte); stops != 0; stops &= stops - 1) {
+      const char* const here = block + std::countr_zero(stops);
+      if (EndsLine(here, found)) {
+        stop = here;
+        break;
+      }
     }
-    ++stop;
+  }
+  // The buffer's last bytes, fewer than 16.
+  for (const char* here = block; stop == nullptr && here != end; ++here) {
+    if ((IsControl(*here) || static_cast<unsigned char>(*here) >= 0x80) && EndsLine(here, found)) {
+      stop = here;
+    }
   }
   // The byte after a CR says whether an LF belongs to it.
-  if (end - stop < 2 || *stop == kCtrlZ) return false;
+  if (stop == nullptr || end - stop < 2 || *stop == kCtrlZ) return false;
   found.Text = Between(at, stop);
   found.EndLength = *stop == '\r' && stop[1] == '\n' ? 2 : 1;
   return found.Text.size() <= static_cast<std::size_t>(ShortString::kMaxLength);
