@@ -117,13 +117,30 @@ bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule, bool known_ta
   return Expand(s.View(), width, rule, s);
 }
 
-bool ExpandTabsInto(std::string_view text, int width, ColumnRule rule, ShortString& s) {
-  KAPLOR_CHECK(text.size() <= static_cast<std::size_t>(ShortString::kMaxLength));
-  if (width <= 0) {
-    s = text;
-    return false;
+void ExpandPlainTabs(std::string_view text, int width, ShortString& s) {
+  KAPLOR_CHECK(width > 0 && width <= 16 && [&] {
+    std::size_t tabs = 0;
+    for (const char c : text) {
+      if (static_cast<unsigned char>(c) >= 0x80 || (IsControl(c) && c != '\t')) return false;
+      tabs += c == '\t' ? 1 : 0;
+    }
+    return text.size() + tabs * static_cast<std::size_t>(width - 1) <=
+           static_cast<std::size_t>(ShortString::kMaxLength);
+  }());
+  // 16 bytes to spare: a tab's blanks are put as 16 at once.
+  char result[ShortString::kMaxLength + 16];
+  std::size_t length = 0;
+  for (;;) {
+    // Its one control character is the tab.
+    const std::size_t run = FindControlByte(text);
+    CopyBytes(result + length, text.data(), run);
+    length += run;
+    if (run == text.size()) break;
+    std::memcpy(result + length, kSixteenBlanks, 16);
+    length += static_cast<std::size_t>(BlanksOfTab(static_cast<long>(length), width));
+    text.remove_prefix(run + 1);
   }
-  return Expand(text, width, rule, s);
+  s = std::string_view(result, length);
 }
 
 ShortString ExpandTabs(const ShortString& s, int width) {

@@ -49,8 +49,13 @@ ShortString ExpandTabs(const ShortString& s, int width);
 // for again; a line without one comes out as it was.
 bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule = ColumnRule::kBytes,
                        bool known_tab = false);
-// The same of text, at most 255 bytes, into s.
-bool ExpandTabsInto(std::string_view text, int width, ColumnRule rule, ShortString& s);
+// s := text with its tabs expanded so, without the rule's bookkeeping, for
+// a text whose only control characters are tabs, without bytes from 0x80
+// up, that cannot pass 255 bytes expanded (its length and width - 1 a tab
+// at most 255): a column is then a byte, and nothing is lost. For a plain
+// line's few tabs (the realistic layout 19.4 to 18.9 instructions per
+// byte, bench/compare.sh). width at most 16.
+void ExpandPlainTabs(std::string_view text, int width, ShortString& s);
 
 }  // namespace kaplor
 

@@ -89,10 +89,10 @@ struct FoundLine {
     // so, each tab taking up to kTabWidth columns, takes the long way,
     // which warns of the loss: it is not expanded twice.
     if (text.size() + found.Tabs * (kTabWidth - 1) >
-            static_cast<std::size_t>(ShortString::kMaxLength) ||
-        ExpandTabsInto(text, kTabWidth, ColumnRule::kBytes, state.Line)) {
+        static_cast<std::size_t>(ShortString::kMaxLength)) {
       return false;
     }
+    ExpandPlainTabs(text, kTabWidth, state.Line);
     text = state.Line.View();
     storage = state.Line.Storage();
   }

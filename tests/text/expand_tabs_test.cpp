@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace kaplor {
@@ -127,6 +128,18 @@ TEST(ExpandTabs, AgreesWithTheModelOnRandomLines) {
       ASSERT_EQ(ExpandTabs(ShortString(line), width).View(),
                 ModelExpand(line.substr(0, 255), width))
           << "round " << round;
+    }
+    // A line of tabs and printable ASCII that cannot pass the limit: the
+    // plain expansion's.
+    std::string plain;
+    for (const char c : line) {
+      if (c == '\t' || (c >= ' ' && c < '\x7f')) plain += c;
+    }
+    const auto tabs = static_cast<std::size_t>(std::count(plain.begin(), plain.end(), '\t'));
+    if (plain.size() + tabs * 7 <= 255) {
+      ShortString expanded("left over");
+      ExpandPlainTabs(plain, 8, expanded);
+      ASSERT_EQ(expanded.View(), ModelExpand(plain, 8)) << "round " << round;
     }
     // A tab the caller knows of is not looked for: the same line and
     // loss, also for the line without its tabs.
