@@ -175,7 +175,9 @@ struct QuickStop {
 template <bool kWholeLine>
 [[gnu::always_inline]] inline QuickStop ScanQuickly(TranslationState& state,
                                                     const QuickRules& rules, QuickLine& line) {
-  KAPLOR_CHECK(!kWholeLine || (line.Writes && !state.MakeWarnings));
+  KAPLOR_CHECK(!kWholeLine ||
+               (line.Writes && !state.MakeWarnings &&
+                Between(line.Begin, line.End).find('\0') == std::string_view::npos));
   const char get = rules.Get;
   const char say = rules.Say;
   const bool judge = rules.Judge;
@@ -200,8 +202,8 @@ template <bool kWholeLine>
       break;
     }
     const char c = *at;
-    // A NUL ends the scan, which warns of it.
-    if (c == '\0') break;
+    // A NUL ends the scan, which warns of it; a plain line holds none.
+    if (!kWholeLine && c == '\0') break;
     if (c == get || c == say) {
       const bool is_get = c == get;
       const char* const name = at + 1;
