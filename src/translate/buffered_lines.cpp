@@ -9,7 +9,6 @@
 #include "text/text_sink.h"
 #include "text/views.h"
 #include "translate/quick_scan.h"
-#include "translate/translate_line.h"
 
 namespace kaplor {
 namespace {

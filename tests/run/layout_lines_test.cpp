@@ -85,6 +85,12 @@ void ExpectSameBothWays(const std::string& bytes) {
   }
 }
 
+// A literal's bytes, NULs and all.
+template <std::size_t N>
+std::string WithNuls(const char (&bytes)[N]) {
+  return std::string(bytes, N - 1);
+}
+
 TEST(LayoutLines, TakesWhatReadingLineByLineTakes) {
   const std::string x255(255, 'x');
   struct Case {
@@ -104,7 +110,7 @@ TEST(LayoutLines, TakesWhatReadingLineByLineTakes) {
        "/[(\r\n/])\r\n(CLEAR)x\r\n[READ]\r\n/ /!\r\n/{<\r\n<a\r\n"},
       {"a page break", "<a\r\n\f\r\n<b\r\n  \f  \r\n<c\r\n"},
       {"high bytes and UTF-8", "Caf\xC3\xA9 <a\r\n<b \x80\r\n<c\r\n"},
-      {"NUL and other controls", std::string("<a\0<b\r\n\b<c\r\n\x7f<d\r\n", 20)},
+      {"NUL and other controls", WithNuls("<a\0<b\r\n\b<c\r\n\x7f<d\r\n")},
       {"a Ctrl-Z mid-line", "<a\r\n<b\x1a<c\r\n<d\r\n"},
       {"a Ctrl-Z at a line's start", "<a\r\n\x1a\r\n<b\r\n"},
       {"a marker without a name, an open quote", "a < b\r\n<a!\"99\r\n<c\r\n"},
