@@ -30,7 +30,7 @@ char* FormatQuotedStringLiteral(char* out, std::string_view text);
 // StringLiteralBound(text.size()) bytes; returns where it ends. Always
 // inline: every text piece and picture is written so, and most hold no
 // double quote and no '&' (with the fast path's text, see
-// quick_screen_line.cpp).
+// quick_scan.h).
 [[gnu::always_inline]] inline char* FormatStringLiteral(char* out, std::string_view text) {
   static_assert(('"' | 0x04) == '&');
   if (HoldsByteBut(text, 0x04, '"')) return FormatQuotedStringLiteral(out, text);
