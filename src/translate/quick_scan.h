@@ -162,6 +162,24 @@ inline constexpr QuickPicture kUnreadable{false, false, {}, nullptr};
   return {true, true, *value, at + (blank ? 1 : 2)};
 }
 
+// A field's command at out: "@ row,col GET|SAY name", its picture clause,
+// the line's end. The window has room for it (FieldRoom).
+[[gnu::always_inline]] inline char* PutField(const TranslationState& state, char* out,
+                                             std::int64_t col, bool is_get, std::string_view var,
+                                             const QuickPicture& picture) {
+  out = PutCommandStart(state, out, col, is_get ? " GET " : " SAY ");
+  out = PutBytes(out, var);
+  if (picture.Present) {
+    out = PutBytes(out, kPictureClause);
+    out = FormatStringLiteral(out, picture.Text);
+  }
+  return PutBytes(out, kLineEnd);
+}
+inline std::size_t FieldRoom(std::string_view var, const QuickPicture& picture) {
+  return kCommandStartMax + var.size() + kPictureClause.size() +
+         StringLiteralBound(picture.Text.size()) + kLineEnd.size();
+}
+
 // Where the scan of a line stopped: at, after the text from pending
 // (nullptr for none).
 struct QuickStop {
@@ -170,14 +188,9 @@ struct QuickStop {
 };
 
 // The scan of line from its start, up to its end or the first item that
-// asks for more. kWholeLine: a plain line's, which is taken whole or not
-// at all: the code is written and no check's warning is made.
-template <bool kWholeLine>
+// asks for more.
 [[gnu::always_inline]] inline QuickStop ScanQuickly(TranslationState& state,
                                                     const QuickRules& rules, QuickLine& line) {
-  KAPLOR_CHECK(!kWholeLine ||
-               (line.Writes && !state.MakeWarnings &&
-                Between(line.Begin, line.End).find('\0') == std::string_view::npos));
   const char get = rules.Get;
   const char say = rules.Say;
   const bool judge = rules.Judge;
@@ -188,23 +201,21 @@ template <bool kWholeLine>
   const char* pending = nullptr;
   ByteFinder::RunShape pending_shape;
   const auto room = [&](std::size_t bytes) {
-    return (!kWholeLine && !line.Writes) ||
-           static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
+    return !line.Writes || static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
   };
   const char* at = line.Begin;
   for (;;) {
     if (at == line.End) {
       // The line's last text, when the window holds it.
       if (pending != nullptr && room(TextRoom(Between(pending, at)))) {
-        WriteRun<kWholeLine>(state, line, pending, at, pending_shape);
+        WriteRun<false>(state, line, pending, at, pending_shape);
         pending = nullptr;
       }
       break;
     }
     const char c = *at;
-    // A NUL ends the scan, which warns of it; a plain line holds none
-    // (short lines 49.8 to 49.5 instructions per byte, bench/compare.sh).
-    if (!kWholeLine && c == '\0') break;
+    // A NUL ends the scan, which warns of it.
+    if (c == '\0') break;
     if (c == get || c == say) {
       const bool is_get = c == get;
       const char* const name = at + 1;
@@ -219,24 +230,15 @@ template <bool kWholeLine>
       if (judge && NeedsJudging(var, plain, is_get) && VerdictOnName(state, var, is_get).Warning) {
         break;
       }
-      const std::size_t field_room = kCommandStartMax + var.size() + kPictureClause.size() +
-                                     StringLiteralBound(picture.Text.size()) + kLineEnd.size();
       const std::string_view before = Between(pending != nullptr ? pending : at, at);
-      if (!room(field_room + TextRoom(before))) break;
-      if (pending != nullptr) WriteRun<kWholeLine>(state, line, pending, at, pending_shape);
+      if (!room(FieldRoom(var, picture) + TextRoom(before))) break;
+      if (pending != nullptr) WriteRun<false>(state, line, pending, at, pending_shape);
       pending = nullptr;
       if (line.Writes) {
-        line.Out =
-            PutCommandStart(state, line.Out, ColumnOf(line, name), is_get ? " GET " : " SAY ");
-        line.Out = PutBytes(line.Out, var);
-        if (picture.Present) {
-          line.Out = PutBytes(line.Out, kPictureClause);
-          line.Out = FormatStringLiteral(line.Out, picture.Text);
-        }
-        line.Out = PutBytes(line.Out, kLineEnd);
+        line.Out = PutField(state, line.Out, ColumnOf(line, name), is_get, var, picture);
       }
       at = picture.After;
-      if (!kWholeLine && state.MakeWarnings) {
+      if (state.MakeWarnings) {
         // A check looks at the field as the scan leaves it: Line and Col
         // after it.
         state.Line.RemoveFront(static_cast<int>(at - state.Line.View().data()));
@@ -264,13 +266,52 @@ template <bool kWholeLine>
 // A plain line's scan, taken whole or not at all: its commands written
 // from out up to limit and out moved past them, true; or false, out
 // unmoved and what lies past it to be dropped. storage holds text and may
-// be loaded around it.
+// be loaded around it. Where ScanQuickly would stop, it fails; as nothing
+// of the line is kept then, each run of text is written as soon as it is
+// found, not kept for the field after it (realistic 18.6 to 17.6, short
+// lines 48.8 to 43.6 instructions per byte, bench/compare.sh).
 [[gnu::always_inline]] inline bool ScanWholeLine(TranslationState& state, const QuickRules& rules,
                                                  std::string_view text, std::string_view storage,
                                                  char*& out, char* limit) {
   QuickLine line{text.data(), text.data() + text.size(), storage, out, limit, true};
-  const QuickStop stop = ScanQuickly<true>(state, rules, line);
-  if (stop.At != line.End || stop.Pending != nullptr) return false;
+  KAPLOR_CHECK(!state.MakeWarnings && text.find('\0') == std::string_view::npos);
+  const auto room = [&](std::size_t bytes) {
+    return static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
+  };
+  // Every command of the line starts with its row.
+  PrepareRowPrefix(state);
+  const char* at = line.Begin;
+  while (at != line.End) {
+    const char c = *at;
+    if (c == rules.Get || c == rules.Say) {
+      const bool is_get = c == rules.Get;
+      const char* const name = at + 1;
+      bool plain = false;
+      const char* const name_end =
+          name + state.NameEnds.FindNameEnd(Between(name, line.End), line.Storage, plain);
+      if (name_end == name) return false;
+      const QuickPicture picture = ReadQuickPicture(state, rules, line, name_end);
+      if (!picture.Readable) return false;
+      const std::string_view var = Between(name, name_end);
+      if (rules.Judge && NeedsJudging(var, plain, is_get) &&
+          VerdictOnName(state, var, is_get).Warning) {
+        return false;
+      }
+      if (!room(FieldRoom(var, picture))) return false;
+      line.Out = PutField(state, line.Out, ColumnOf(line, name), is_get, var, picture);
+      at = picture.After;
+      continue;
+    }
+    // Up to the next marker: text.
+    const ByteFinder::RunShape shape =
+        state.TextStops.ShapeRun(Between(at, line.End), line.Storage);
+    const char* const run_end =
+        shape.Known ? at + shape.End
+                    : at + 1 + state.TextStops.Find(Between(at + 1, line.End), line.Storage);
+    if (!room(TextRoom(Between(at, run_end)))) return false;
+    WriteRun<true>(state, line, at, run_end, shape);
+    at = run_end;
+  }
   out = line.Out;
   return true;
 }

@@ -12,8 +12,7 @@ void QuickScanScreenLine(TranslationState& state) {
   TextSink& sink = *state.Output;
   quick_scan::QuickLine line{text.data(),         text.data() + text.size(), state.Line.Storage(),
                              sink.WindowCursor(), sink.WindowLimit(),        state.WritesCode};
-  const auto [at, pending] =
-      quick_scan::ScanQuickly<false>(state, quick_scan::RulesOf(state), line);
+  const auto [at, pending] = quick_scan::ScanQuickly(state, quick_scan::RulesOf(state), line);
   // Where the scan goes on: at, after the text from pending.
   sink.KeepUpTo(line.Out);
   state.Line.RemoveFront(static_cast<int>(at - state.Line.View().data()));
