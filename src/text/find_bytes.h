@@ -395,9 +395,10 @@ inline std::size_t FindControlOrHighByte(std::string_view text) {
 #endif
 }
 
-// Which of the 16 bytes at at are control characters, or from 0x80 up too
-// where high, as a bit mask: a line's stops a block at a time, for a
-// search that goes on past some of them (tabs) without starting again.
+// Which of the 16 bytes at at (all 16 readable) are control characters,
+// or from 0x80 up too where high, as a bit mask: a line's stops a block at
+// a time, for a search that goes on past some of them (tabs) without
+// starting again.
 inline unsigned ControlBytesAt(const char* at, bool high) {
 #if defined(__SSE2__)
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));

@@ -141,6 +141,26 @@ TEST(WhiteSpaceFinder, BothPathsAtTheLengthsWhereVectorsBreak) {
                });
 }
 
+TEST(ControlBytesAt, MarksTheControlAndHighBytesOfABlock) {
+  // Blocks of the bytes at the classes' edges, each byte at each place.
+  const char edges[] = {'\0', '\t', '\n', '\x1f', ' ', '~', '\x7f', '\x80', '\xff', 'a'};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof edges - 1);
+  for (int round = 0; round < 2000; ++round) {
+    char block[16];
+    for (char& c : block) c = edges[pick(random)];
+    unsigned controls = 0;
+    unsigned high = 0;
+    for (int i = 0; i < 16; ++i) {
+      const auto byte = static_cast<unsigned char>(block[i]);
+      if (byte < 32 || byte == 0x7f) controls |= 1u << i;
+      if (byte >= 0x80) high |= 1u << i;
+    }
+    ASSERT_EQ(ControlBytesAt(block, false), controls) << "round " << round;
+    ASSERT_EQ(ControlBytesAt(block, true), controls | high) << "round " << round;
+  }
+}
+
 // A buffer of bytes drawn one by one, and a text in it at a random place,
 // at most max_size bytes long: the bytes around the text may be read but
 // are not the text's.
