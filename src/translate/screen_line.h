@@ -66,10 +66,15 @@ inline std::size_t LeadingBlanks(std::string_view text) {
   // less a line (short lines 77.6 to 76.5 instructions per byte,
   // bench/compare.sh). FormatRowPrefix does the rest.
   const std::int64_t ahead = state.Row - state.RowPrefixFor;
-  if (state.RowPrefixFor >= 10 && ahead > 0 &&
-      ahead <= '9' - state.RowPrefix[state.RowPrefixLength - 2]) {
-    state.RowPrefix[state.RowPrefixLength - 2] =
-        static_cast<char>(state.RowPrefix[state.RowPrefixLength - 2] + ahead);
+  char* const last = state.RowPrefix + state.RowPrefixLength - 2;
+  if (state.RowPrefixFor >= 10 && ahead > 0 && ahead <= '9' - *last) {
+    *last = static_cast<char>(*last + ahead);
+    state.RowPrefixFor = state.Row;
+  } else if (state.RowPrefixFor >= 10 && ahead == 1 && last[-1] != '9') {
+    // The next ten: the carry into the tens, one row in ten (short lines
+    // 43.6 to 43.1 instructions per byte, bench/compare.sh).
+    *last = '0';
+    ++last[-1];
     state.RowPrefixFor = state.Row;
   } else {
     FormatRowPrefix(state);
