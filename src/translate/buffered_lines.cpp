@@ -27,21 +27,27 @@ struct FoundLine {
   bool HighByte = false;
   // A control character but a tab or form feed.
   bool OtherControl = false;
+  // Any of the three: the line is no plain one, asked once (realistic
+  // 17.5 to 17.3 instructions per byte, bench/compare.sh).
+  bool NotPlain = false;
 };
 
 // What the stop at is to the line: true at its end, else noted.
 [[gnu::always_inline]] inline bool EndsLine(const char* at, FoundLine& found) {
   const char c = *at;
   if (c == '\n' || c == '\r' || c == kCtrlZ) return true;
+  if (c == '\t') {
+    ++found.Tabs;
+    return false;
+  }
   if (static_cast<unsigned char>(c) >= 0x80) {
     found.HighByte = true;
-  } else if (c == '\t') {
-    ++found.Tabs;
   } else if (c == '\f') {
     found.FormFeed = true;
   } else {
     found.OtherControl = true;
   }
+  found.NotPlain = true;
   return false;
 }
 
@@ -136,8 +142,7 @@ BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view b
     FoundLine found;
     if (!FindLine(at, end, found)) break;
     const std::size_t length = found.Text.size() + found.EndLength;
-    if (found.FormFeed || found.HighByte || found.OtherControl ||
-        !TakePlainLine(state, rules, found, bytes, out, limit)) {
+    if (found.NotPlain || !TakePlainLine(state, rules, found, bytes, out, limit)) {
       lines.Other = {true, found.Text, {found.Tabs != 0, found.FormFeed, found.HighByte}, length};
       break;
     }
