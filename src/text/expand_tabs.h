@@ -54,7 +54,8 @@ bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule = ColumnRule::
 // up, that cannot pass 255 bytes expanded (its length and width - 1 a tab
 // at most 255): a column is then a byte, and nothing is lost. For a plain
 // line's few tabs (the realistic layout 19.4 to 18.9 instructions per
-// byte, bench/compare.sh). width at most 16.
+// byte, bench/compare.sh). width at most 16; text outside s, whose
+// capacity is 255.
 void ExpandPlainTabs(std::string_view text, int width, ShortString& s);
 
 }  // namespace kaplor

@@ -71,6 +71,15 @@ class ShortString {
   }
   // The character at a 0-based index below Size().
   void Set(int index, char c) { data_[start_ + index] = c; }
+  // For a value written in place: its first byte, where the writer puts up
+  // to Capacity() bytes, and then their count (SetWritten).
+  char* Overwrite() {
+    start_ = 0;
+    return data_;
+  }
+  void SetWritten(std::size_t count) {
+    length_ = static_cast<std::uint8_t>(count < capacity_ ? count : capacity_);
+  }
   // Never moves a byte, also when it removes all: views into the string
   // stay valid, and the emptied string still begins where its rest would.
   void RemoveFront(int count) {

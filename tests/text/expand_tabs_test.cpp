@@ -155,6 +155,21 @@ TEST(ExpandTabs, AgreesWithTheModelOnRandomLines) {
   }
 }
 
+TEST(ExpandTabs, PlainTabsUpToTheLimit) {
+  // A tab whose blanks end near the limit, and one that ends at it.
+  for (const std::size_t before : {239, 240, 247}) {
+    const std::string line = std::string(before, 'x') + "\t" + "abc";
+    if (line.size() + 7 > 255) continue;
+    ShortString expanded;
+    ExpandPlainTabs(line, 8, expanded);
+    EXPECT_EQ(expanded.View(), ModelExpand(line, 8)) << before;
+  }
+  const std::string at_limit = std::string(247, 'x') + "\t";
+  ShortString expanded;
+  ExpandPlainTabs(at_limit, 8, expanded);
+  EXPECT_EQ(expanded.View(), std::string(247, 'x') + std::string(1, ' '));
+}
+
 TEST(ExpandTabs, WidthZeroLeavesTheText) {
   EXPECT_EQ(ExpandTabs(ShortString("a\tb"), 0).View(), "a\tb");
   EXPECT_EQ(ExpandTabs(ShortString("a\tb"), 4).View(), "a   b");
