@@ -129,7 +129,8 @@ void ExpandPlainTabs(std::string_view text, int width, ShortString& s) {
   }());
   // Written where s keeps its value: no copy (realistic 17.3 to 17.0
   // instructions per byte, bench/compare.sh).
-  KAPLOR_CHECK(s.Capacity() == ShortString::kMaxLength && !IsInside(text, s.Storage()));
+  KAPLOR_CHECK(s.Capacity() == ShortString::kMaxLength &&
+               (text.empty() || !IsInside(text, s.Storage())));
   char* const result = s.Overwrite();
   std::size_t length = 0;
   for (;;) {
