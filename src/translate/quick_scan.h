@@ -57,11 +57,15 @@ inline QuickRules RulesOf(const TranslationState& state) {
           state.MakeCompileWarnings};
 }
 
-// The most bytes the commands of pending text take.
+// At least the most bytes the commands of pending text take: n / 60 + 1
+// pieces of kPieceMax bytes at most, which n * ceil(kPieceMax / 60) +
+// kPieceMax bounds without a division (short lines 42.2 to 42.1, long
+// lines 76.4 to 76.1 instructions per byte, bench/compare.sh).
 inline std::size_t TextRoom(std::string_view pending) {
   constexpr std::size_t kPieceMax =
       kCommandStartMax + StringLiteralBound(kSayPieceLength) + kLineEnd.size();
-  return (pending.size() / kSayPieceLength + 1) * kPieceMax;
+  constexpr std::size_t kPerByte = (kPieceMax + kSayPieceLength - 1) / kSayPieceLength;
+  return pending.size() * kPerByte + kPieceMax;
 }
 
 inline std::int64_t ColumnOf(const QuickLine& line, const char* at) { return at - line.Begin; }
