@@ -8,6 +8,7 @@
 #include "text/find_bytes.h"
 #include "text/text_sink.h"
 #include "text/views.h"
+#include "translate/process_line.h"
 #include "translate/quick_scan.h"
 
 namespace kaplor {
@@ -104,15 +105,8 @@ struct FoundLine {
   const auto& chars = state.CommandChars;
   const char first = text.empty() ? '\0' : text[0];
   if (first == chars[CommentChar] || first == chars[EmbedOpenChar]) {
-    // Up to the closing character, or the whole line without one: looked
-    // for a byte at a time, as an embedded command is short (realistic
-    // 18.8 to 18.6 instructions per byte, bench/compare.sh).
-    std::string_view line = text;
-    if (first != chars[CommentChar]) {
-      std::size_t close = 1;
-      while (close < text.size() && text[close] != chars[EmbedCloseChar]) ++close;
-      line = Cut(text, 1, close - 1);
-    }
+    const std::string_view line =
+        first == chars[CommentChar] ? text : EmbeddedCommand(text, chars[EmbedCloseChar]);
     if (static_cast<std::size_t>(limit - out) < line.size() + kLineEnd.size()) return false;
     out = PutBytes(out, line);
     out = PutBytes(out, kLineEnd);

@@ -28,7 +28,9 @@ struct BufferedLines {
   std::size_t Taken = 0;
   // The next line, when it stands whole in the bytes but is not plain, for
   // TranslateLine: its text, what the reader would note of it, and its
-  // bytes with its end.
+  // bytes with its end. Found, though Bytes would say it: the run's loop
+  // is quicker so (short lines 42.6 to 42.1 instructions per byte,
+  // bench/compare.sh).
   struct Line {
     bool Found = false;
     std::string_view Text;

@@ -1,7 +1,6 @@
 #include "translate/process_line.h"
 
 #include "text/text_helpers.h"
-#include "text/views.h"
 #include "translate/directives.h"
 #include "translate/screen_line.h"
 
@@ -44,9 +43,7 @@ void ProcessLine(TranslationState& state, bool may_hold_form_feed) {
                                        LeftPart(state.Line, 1).View());
     }
   } else if (c == chars[EmbedOpenChar]) {
-    // Up to the closing character, or the whole line without one.
-    const std::string_view command = Cut(state.Line.View(), 1);
-    state.Output->WriteLine(Cut(command, 0, command.find(chars[EmbedCloseChar])));
+    state.Output->WriteLine(EmbeddedCommand(state.Line.View(), chars[EmbedCloseChar]));
   } else if (c == chars[PictureChar]) {
     DefineSymbol(state);
   } else if (c == chars[ChangeChar]) {

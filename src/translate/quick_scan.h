@@ -273,7 +273,9 @@ struct QuickStop {
 // be loaded around it. Where ScanQuickly would stop, it fails; as nothing
 // of the line is kept then, each run of text is written as soon as it is
 // found, not kept for the field after it (realistic 18.6 to 17.6, short
-// lines 48.8 to 43.6 instructions per byte, bench/compare.sh).
+// lines 48.8 to 43.6 instructions per byte, bench/compare.sh). Its fields
+// are read as ScanQuickly reads them, written out in each: one helper for
+// both measured worse (long lines 76.5 to 79.5).
 [[gnu::always_inline]] inline bool ScanWholeLine(TranslationState& state, const QuickRules& rules,
                                                  std::string_view text, std::string_view storage,
                                                  char*& out, char* limit) {
