@@ -18,6 +18,10 @@ ReadResult TranslateNextLines(TranslationState& state, LineReader& input, std::i
     const BufferedLines lines = TranslateBufferedLines(state, input.Ahead(), line_no);
     input.Skip(lines.Taken);
     if (lines.Other.Found) {
+      if (TranslateSymbolLine(state, lines.Other, line_no)) {
+        input.Skip(lines.Other.Bytes);
+        return ReadResult::kLine;
+      }
       raw = lines.Other.Text;
       seen = lines.Other.Seen;
       found_bytes = lines.Other.Bytes;

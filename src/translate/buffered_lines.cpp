@@ -1,6 +1,7 @@
 #include "translate/buffered_lines.h"
 
 #include <bit>
+#include <optional>
 
 #include "text/char_class.h"
 #include "text/copy_bytes.h"
@@ -8,6 +9,7 @@
 #include "text/find_bytes.h"
 #include "text/text_sink.h"
 #include "text/views.h"
+#include "translate/directives.h"
 #include "translate/process_line.h"
 #include "translate/quick_scan.h"
 
@@ -146,6 +148,23 @@ BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view b
   sink.KeepUpTo(out);
   lines.Taken = static_cast<std::size_t>(at - bytes.data());
   return lines;
+}
+
+bool TranslateSymbolLine(TranslationState& state, const BufferedLines::Line& line,
+                         std::int64_t& line_no) {
+  const std::string_view text = line.Text;
+  // A byte from 0x80 up may hint at UTF-8 first; the reader's other
+  // notes are of control characters.
+  if (line.Seen.HighByte || text.empty() || text[0] != state.CommandChars[PictureChar] ||
+      FindControlByte(text) != text.size()) {
+    return false;
+  }
+  const std::optional<SymbolDefinition> definition = ReadSymbolDefinition(text);
+  if (!definition) return false;
+  // Its diagnostic names the line.
+  ++line_no;
+  ApplySymbolDefinition(state, *definition, text);
+  return true;
 }
 
 }  // namespace kaplor

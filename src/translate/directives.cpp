@@ -1,12 +1,22 @@
 #include "translate/directives.h"
 
 #include "text/char_class.h"
+#include "text/debug_check.h"
+#include "text/find_bytes.h"
 #include "text/text_helpers.h"
 #include "translate/fields.h"
 #include "translate/screen_line.h"
 
 namespace kaplor {
 namespace {
+
+// A symbol's value: its picture in quotes.
+void SetSymbol(ShortString& value, std::string_view picture) {
+  value.Clear();
+  value.Append('"');
+  value.Append(picture);
+  value.Append('"');
+}
 
 // name_length: how much of Line names the symbol, 1 for the blank symbol
 // (the PictureChar alone), 2 for a letter.
@@ -21,13 +31,39 @@ void Define(TranslationState& state, char symbol, int name_length) {
   const std::string_view picture = ReadPicture(state);
   // A redefinition takes effect; what follows the picture is ignored. The
   // value keeps its quotes.
-  value.Clear();
-  value.Append('"');
-  value.Append(picture);
-  value.Append('"');
+  SetSymbol(value, picture);
 }
 
 }  // namespace
+
+std::optional<SymbolDefinition> ReadSymbolDefinition(std::string_view line) {
+  KAPLOR_CHECK(FindControlByte(line) == line.size());
+  const char c = line.size() >= 2 ? UpCase(line[1]) : '\0';
+  if (c != ' ' && !IsUpper(c)) return std::nullopt;
+  SymbolDefinition definition{c == ' ' ? kBlankSymbolName : c, c == ' ' ? 1u : 2u, {}};
+  // Without control characters only blanks are trimmed, and a blank ends
+  // an unquoted picture. A byte at a time: a picture is short.
+  const char* at = line.data() + definition.NameLength;
+  const char* const end = line.data() + line.size();
+  while (at != end && *at == ' ') ++at;
+  const bool quoted = at != end && *at == kPictureQuote;
+  if (quoted) ++at;
+  const char* close = at;
+  while (close != end && *close != (quoted ? kPictureQuote : ' ')) ++close;
+  if (quoted && close == end) return std::nullopt;
+  definition.Picture = {at, static_cast<std::size_t>(close - at)};
+  return definition;
+}
+
+void ApplySymbolDefinition(TranslationState& state, const SymbolDefinition& definition,
+                           std::string_view line) {
+  ShortString& value = Symbol(state, definition.Name);
+  if (!IsEmpty(value)) {
+    state.Diagnostics->ReportDiagnostic(DiagnosticCode::kSymbolAlreadyDefined, 1,
+                                        line.substr(0, definition.NameLength));
+  }
+  SetSymbol(value, definition.Picture);
+}
 
 void DefineSymbol(TranslationState& state) {
   const char c = UpCase(CharAt(state.Line, 2));

@@ -105,6 +105,11 @@ TEST(LayoutLines, TakesWhatReadingLineByLineTakes) {
       {"tabs near the limit", std::string(240, 'n') + "\t<a\r\n" + std::string(247, 'n') + "\t\r\n"},
       {"255 and 256 bytes", x255 + "\r\n" + x255 + "y\r\n<a\r\n"},
       {"symbols, redefined", "!a @!\r\n<x!a\r\n!a \"99\"\r\n!a 9\r\n<y!a <z!b\r\n"},
+      {"symbol lines of every form",
+       "!a @!\r\n!a @!\r\n!A 9\r\n!  \"@R 9 9\" remark\r\n! \r\n!c\r\n!d999\r\n!1\r\n!\r\n"
+       "!e \"99\r\n!e \"\"\r\n!f\t9\r\n!g \x80\r\n!h 9&x\"y\r\n!h 9&x\"y\r\n!a   \r\n"
+       "<a!a <b!A <c! <d!c <e!e <f!f <h!h\r\n/!#\r\n#a X\r\n!a Y\r\n<g#a\r\n"},
+      {"symbol lines with a NUL", WithNuls("!a 9\0X\r\n!a \"9\0\"\r\n<x!a\r\n")},
       {"command characters changed mid-way",
        "<a >b\r\n/<{\r\n<a {b ]\r\n/!#\r\n#c \"X\"\r\n{n#c <n\r\n/*;\r\n;note\r\n* text\r\n"
        "/[(\r\n/])\r\n(CLEAR)x\r\n[READ]\r\n/ /!\r\n/{<\r\n<a\r\n"},
@@ -150,6 +155,29 @@ TEST(LayoutLines, AgreesOnGeneratedLayouts) {
       // A Ctrl-Z now and then.
       const std::string& chosen = ends[end(random)];
       bytes += chosen[0] == '\x1a' && end(random) != 0 ? "\r\n" : chosen;
+    }
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    ExpectSameBothWays(bytes);
+    if (HasFailure()) return;
+  }
+}
+
+TEST(LayoutLines, AgreesOnSymbolLines) {
+  // Definitions and redefinitions of every shape, the same value again
+  // and another, between the fields that use them.
+  std::mt19937 random(20261225);
+  const std::vector<std::string> pieces = {" ", "  ", "a", "A", "z", "1", "\"", "&", "\t",
+                                           "x", "@", "!", "9", "\x80", "<", "#"};
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> count(0, 6);
+  for (int layout = 0; layout < 500; ++layout) {
+    std::string bytes;
+    for (int i = 0; i < 10; ++i) {
+      if (count(random) == 0) bytes += "<x!a >y! <z!A\r\n";
+      if (count(random) == 0) bytes += count(random) < 3 ? "/!#\r\n" : "/#!\r\n";
+      bytes += count(random) < 5 ? "!" : "#";
+      for (int n = count(random); n > 0; --n) bytes += pieces[piece(random)];
+      bytes += "\r\n";
     }
     SCOPED_TRACE(::testing::PrintToString(bytes));
     ExpectSameBothWays(bytes);
