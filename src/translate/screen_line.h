@@ -96,14 +96,11 @@ inline std::size_t LeadingBlanks(std::string_view text) {
     FormatTwoColumns(out, col);
     out += 2;
   } else if (col >= 100 && col < 1000) {
-    // Three digits, as every column of a long line past 99 has: a digit
-    // and a pair from the table, unsigned, here (long lines 117.5 to 109.6
-    // instructions per byte, bench/compare.sh).
-    const auto digits = static_cast<std::uint32_t>(col);
-    const std::uint32_t pair = digits % 100;
-    out[0] = static_cast<char>('0' + digits / 100);
-    out[1] = kTwoDigitTable[2 * pair];
-    out[2] = kTwoDigitTable[2 * pair + 1];
+    // Three digits, as every column of a long line past 99 has, from the
+    // table, here (long lines 117.5 to 109.6 instructions per byte with a
+    // digit and a pair, bench/compare.sh). The verb overwrites the fourth
+    // byte.
+    FormatThreeColumns(out, col);
     out += 3;
   } else {
     out = FormatWideColumn(col, out);

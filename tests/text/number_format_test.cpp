@@ -61,5 +61,19 @@ TEST(NumberFormat, RightAligned) {
   }
 }
 
+TEST(NumberFormat, ColumnsFromTheTables) {
+  // Every value the tables hold, as the general formatting writes it.
+  for (int value = 0; value < 1000; ++value) {
+    char out[4] = {'x', 'x', 'x', 'x'};
+    if (value < 100) {
+      FormatTwoColumns(out, value);
+      EXPECT_EQ(std::string(out, 3), (value < 10 ? " " : "") + std::to_string(value) + "x");
+    } else {
+      FormatThreeColumns(out, value);
+      EXPECT_EQ(std::string(out, 4), std::to_string(value) + " ");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kaplor
