@@ -18,6 +18,14 @@
 
 namespace kaplor {
 
+// The bytes a search may load from a text's first byte on: at least the
+// text's, or none known (0). What a caller that keeps its buffer's end
+// knows without a within (realistic 16.3 to 16.1, short lines 40.8 to 40.1
+// instructions per byte, bench/compare.sh).
+struct Loadable {
+  std::size_t Bytes;
+};
+
 namespace detail {
 
 inline constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
@@ -25,9 +33,15 @@ inline constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
 
 // The bytes of within from text on: what a search may load there. None
 // without a within; text lies in within (checked in the checked builds).
-inline std::size_t RoomFrom(std::string_view text, std::string_view within) {
+inline Loadable RoomFrom(std::string_view text, std::string_view within) {
   KAPLOR_CHECK(within.empty() || IsInside(text, within));
-  return within.empty() ? 0 : static_cast<std::size_t>(within.data() + within.size() - text.data());
+  return {within.empty() ? 0
+                         : static_cast<std::size_t>(within.data() + within.size() - text.data())};
+}
+// The bytes of loadable as a within of text.
+inline std::string_view WithinOf(std::string_view text, Loadable loadable) {
+  KAPLOR_CHECK(loadable.Bytes == 0 || loadable.Bytes >= text.size());
+  return loadable.Bytes == 0 ? std::string_view() : std::string_view(text.data(), loadable.Bytes);
 }
 
 // High bit set in the lowest byte of word that equals the byte of pattern
@@ -97,6 +111,7 @@ class ByteFinder {
   // within holds them (realistic 22.7 to 22.5, long lines 77.2 to 76.7
   // instructions per byte, bench/compare.sh).
   std::size_t FindNear(std::string_view text, std::string_view within) const;
+  std::size_t FindNear(std::string_view text, Loadable loadable) const;
 
   // A run of text up to the first of the four: where that one stands
   // (End, the text's size when none), where the blanks (code 32) before
@@ -118,6 +133,7 @@ class ByteFinder {
     bool Plain = false;
   };
   RunShape ShapeRun(std::string_view text, std::string_view within) const;
+  RunShape ShapeRun(std::string_view text, Loadable loadable) const;
 
  private:
 #if defined(__SSE2__)
@@ -184,23 +200,31 @@ inline std::size_t FindMarked(std::string_view text, std::string_view within, co
 
 [[gnu::always_inline]] inline std::size_t ByteFinder::FindNear(std::string_view text,
                                                                std::string_view within) const {
+  return FindNear(text, detail::RoomFrom(text, within));
+}
+
+[[gnu::always_inline]] inline std::size_t ByteFinder::FindNear(std::string_view text,
+                                                               Loadable loadable) const {
 #if defined(__SSE2__)
-  const std::size_t room = detail::RoomFrom(text, within);
-  if (room >= 16) {
+  if (loadable.Bytes >= 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
     unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(Wanted(block)));
     if (text.size() < 16) marks |= 1u << text.size();
     if (marks != 0) return static_cast<std::size_t>(std::countr_zero(marks));
   }
 #endif
-  return Find(text, within);
+  return Find(text, detail::WithinOf(text, loadable));
 }
 
 inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
                                                  std::string_view within) const {
+  return ShapeRun(text, detail::RoomFrom(text, within));
+}
+
+inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text, Loadable loadable) const {
   RunShape shape;
 #if defined(__SSE2__)
-  const std::size_t room = detail::RoomFrom(text, within);
+  const std::size_t room = loadable.Bytes;
   if (room < 16) return shape;
   // Per block of 16: the four, the bytes but the blank, and TAB to CR,
   // '"' or '&' (0x22 and 0x26, the same but for 0x04), which a plain run
@@ -259,7 +283,7 @@ inline ByteFinder::RunShape ByteFinder::ShapeRun(std::string_view text,
   shape.TextEnd = 64 - static_cast<std::size_t>(std::countl_zero(text_marks));
 #else
   (void)text;
-  (void)within;
+  (void)loadable;
 #endif
   return shape;
 }
@@ -278,6 +302,7 @@ class WhiteSpaceFinder {
   // (realistic 24.3 to 23.7, short lines 68.3 to 66.5, the check 45.6 to
   // 44.8 instructions per byte, bench/compare.sh).
   std::size_t FindNameEnd(std::string_view text, std::string_view within, bool& plain) const;
+  std::size_t FindNameEnd(std::string_view text, Loadable loadable, bool& plain) const;
 
  private:
 #if defined(__SSE2__)
@@ -314,9 +339,14 @@ inline std::size_t WhiteSpaceFinder::Find(std::string_view text, std::string_vie
 [[gnu::always_inline]] inline std::size_t WhiteSpaceFinder::FindNameEnd(std::string_view text,
                                                                         std::string_view within,
                                                                         bool& plain) const {
+  return FindNameEnd(text, detail::RoomFrom(text, within), plain);
+}
+
+[[gnu::always_inline]] inline std::size_t WhiteSpaceFinder::FindNameEnd(std::string_view text,
+                                                                        Loadable loadable,
+                                                                        bool& plain) const {
 #if defined(__SSE2__)
-  const std::size_t room = detail::RoomFrom(text, within);
-  if (room >= 16) {
+  if (loadable.Bytes >= 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
     // The end: as Find, or the end of the text when it comes first.
     const __m128i from_tab = _mm_sub_epi8(block, _mm_set1_epi8(9));
@@ -344,7 +374,7 @@ inline std::size_t WhiteSpaceFinder::Find(std::string_view text, std::string_vie
     }
   }
 #endif
-  const std::size_t end = Find(text, within);
+  const std::size_t end = Find(text, detail::WithinOf(text, loadable));
   plain = IsPlainName(text.substr(0, end));
   return end;
 }

@@ -31,9 +31,9 @@ namespace kaplor::quick_scan {
 struct QuickLine {
   const char* Begin;
   const char* End;
-  // The bytes around it (Line's storage, or the reader's buffer), which
-  // the finders may load around what they search.
-  std::string_view Storage;
+  // The end of the bytes after it (Line's storage, or the reader's
+  // buffer), which the finders may load after what they search.
+  const char* StorageEnd;
   // The output's window: commands composed from Out, kept at the end.
   char* Out;
   char* Limit;
@@ -69,6 +69,12 @@ inline std::size_t TextRoom(std::string_view pending) {
 }
 
 inline std::int64_t ColumnOf(const QuickLine& line, const char* at) { return at - line.Begin; }
+
+// What the finders may load from at on.
+inline Loadable LoadableFrom(const QuickLine& line, const char* at) {
+  KAPLOR_CHECK(at <= line.End && line.End <= line.StorageEnd);
+  return {static_cast<std::size_t>(line.StorageEnd - at)};
+}
 
 inline std::string_view Between(const char* from, const char* to) {
   return {from, static_cast<std::size_t>(to - from)};
@@ -154,7 +160,7 @@ inline constexpr QuickPicture kUnreadable{false, false, {}, nullptr};
   if (c == kPictureQuote) {
     const char* const open = at + 2;
     const char* const close =
-        open + kQuotedPictureEnds.FindNear(Between(open, line.End), line.Storage);
+        open + kQuotedPictureEnds.FindNear(Between(open, line.End), LoadableFrom(line, open));
     if (close == line.End || *close != kPictureQuote) return kUnreadable;
     return {true, true, Between(open, close), close + 1};
   }
@@ -225,7 +231,8 @@ struct QuickStop {
       const char* const name = at + 1;
       bool plain = false;
       const char* const name_end =
-          name + state.NameEnds.FindNameEnd(Between(name, line.End), line.Storage, plain);
+          name +
+          state.NameEnds.FindNameEnd(Between(name, line.End), LoadableFrom(line, name), plain);
       // A marker without a name is reported.
       if (name_end == name) break;
       const QuickPicture picture = ReadQuickPicture(state, rules, line, name_end);
@@ -259,10 +266,11 @@ struct QuickStop {
     // of the line writes.
     KAPLOR_CHECK(pending == nullptr);
     pending = at;
-    pending_shape = state.TextStops.ShapeRun(Between(at, line.End), line.Storage);
-    at = pending_shape.Known
-             ? at + pending_shape.End
-             : at + 1 + state.TextStops.Find(Between(at + 1, line.End), line.Storage);
+    pending_shape = state.TextStops.ShapeRun(Between(at, line.End), LoadableFrom(line, at));
+    at = pending_shape.Known ? at + pending_shape.End
+                             : at + 1 +
+                                   state.TextStops.Find(Between(at + 1, line.End),
+                                                        Between(at + 1, line.StorageEnd));
   }
   return {at, pending};
 }
@@ -279,7 +287,9 @@ struct QuickStop {
 [[gnu::always_inline]] inline bool ScanWholeLine(TranslationState& state, const QuickRules& rules,
                                                  std::string_view text, std::string_view storage,
                                                  char*& out, char* limit) {
-  QuickLine line{text.data(), text.data() + text.size(), storage, out, limit, true};
+  KAPLOR_CHECK(IsInside(text, storage));
+  QuickLine line{
+      text.data(), text.data() + text.size(), storage.data() + storage.size(), out, limit, true};
   KAPLOR_CHECK(!state.MakeWarnings && text.find('\0') == std::string_view::npos);
   const auto room = [&](std::size_t bytes) {
     return static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
@@ -294,7 +304,8 @@ struct QuickStop {
       const char* const name = at + 1;
       bool plain = false;
       const char* const name_end =
-          name + state.NameEnds.FindNameEnd(Between(name, line.End), line.Storage, plain);
+          name +
+          state.NameEnds.FindNameEnd(Between(name, line.End), LoadableFrom(line, name), plain);
       if (name_end == name) return false;
       const QuickPicture picture = ReadQuickPicture(state, rules, line, name_end);
       if (!picture.Readable) return false;
@@ -310,10 +321,12 @@ struct QuickStop {
     }
     // Up to the next marker: text.
     const ByteFinder::RunShape shape =
-        state.TextStops.ShapeRun(Between(at, line.End), line.Storage);
+        state.TextStops.ShapeRun(Between(at, line.End), LoadableFrom(line, at));
     const char* const run_end =
-        shape.Known ? at + shape.End
-                    : at + 1 + state.TextStops.Find(Between(at + 1, line.End), line.Storage);
+        shape.Known
+            ? at + shape.End
+            : at + 1 +
+                  state.TextStops.Find(Between(at + 1, line.End), Between(at + 1, line.StorageEnd));
     if (!room(TextRoom(Between(at, run_end)))) return false;
     WriteRun<true>(state, line, at, run_end, shape);
     at = run_end;

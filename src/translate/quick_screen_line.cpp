@@ -10,8 +10,10 @@ void QuickScanScreenLine(TranslationState& state) {
   KAPLOR_CHECK(QuickScanFits(state) && state.Col == 0 && state.PendingText.empty());
   const std::string_view text = state.Line.View();
   TextSink& sink = *state.Output;
-  quick_scan::QuickLine line{text.data(),         text.data() + text.size(), state.Line.Storage(),
-                             sink.WindowCursor(), sink.WindowLimit(),        state.WritesCode};
+  const std::string_view storage = state.Line.Storage();
+  quick_scan::QuickLine line{
+      text.data(),         text.data() + text.size(), storage.data() + storage.size(),
+      sink.WindowCursor(), sink.WindowLimit(),        state.WritesCode};
   const auto [at, pending] = quick_scan::ScanQuickly(state, quick_scan::RulesOf(state), line);
   // Where the scan goes on: at, after the text from pending.
   sink.KeepUpTo(line.Out);

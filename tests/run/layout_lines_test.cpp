@@ -102,7 +102,8 @@ TEST(LayoutLines, TakesWhatReadingLineByLineTakes) {
       {"a CR last, its LF unknown", "<a\r"},
       {"tabs", "\tName:\t<name\t>total!\"99\"\t\r\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t<x\r\n"},
       {"tabs that lose text", std::string(200, 't') + "\t\t\t\t\t\t\t\t\t\tlost <a\r\n"},
-      {"tabs near the limit", std::string(240, 'n') + "\t<a\r\n" + std::string(247, 'n') + "\t\r\n"},
+      {"tabs near the limit",
+       std::string(240, 'n') + "\t<a\r\n" + std::string(247, 'n') + "\t\r\n"},
       {"255 and 256 bytes", x255 + "\r\n" + x255 + "y\r\n<a\r\n"},
       {"symbols, redefined", "!a @!\r\n<x!a\r\n!a \"99\"\r\n!a 9\r\n<y!a <z!b\r\n"},
       {"symbol lines of every form",
@@ -166,8 +167,8 @@ TEST(LayoutLines, AgreesOnSymbolLines) {
   // Definitions and redefinitions of every shape, the same value again
   // and another, between the fields that use them.
   std::mt19937 random(20261225);
-  const std::vector<std::string> pieces = {" ", "  ", "a", "A", "z", "1", "\"", "&", "\t",
-                                           "x", "@", "!", "9", "\x80", "<", "#"};
+  const std::vector<std::string> pieces = {" ",  "  ", "a", "A", "z", "1",    "\"", "&",
+                                           "\t", "x",  "@", "!", "9", "\x80", "<",  "#"};
   std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
   std::uniform_int_distribution<int> count(0, 6);
   for (int layout = 0; layout < 500; ++layout) {
