@@ -38,10 +38,10 @@ inline Loadable RoomFrom(std::string_view text, std::string_view within) {
   return {within.empty() ? 0
                          : static_cast<std::size_t>(within.data() + within.size() - text.data())};
 }
-// The bytes of loadable as a within of text.
+// The bytes of loadable as a within of text: empty where none are known.
 inline std::string_view WithinOf(std::string_view text, Loadable loadable) {
   KAPLOR_CHECK(loadable.Bytes == 0 || loadable.Bytes >= text.size());
-  return loadable.Bytes == 0 ? std::string_view() : std::string_view(text.data(), loadable.Bytes);
+  return {text.data(), loadable.Bytes};
 }
 
 // High bit set in the lowest byte of word that equals the byte of pattern
