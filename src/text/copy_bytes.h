@@ -52,6 +52,24 @@ namespace kaplor {
   return target + text.size();
 }
 
+// What PutBytesLoosely may write past its copy.
+inline constexpr std::size_t kLooseCopySlack = 16;
+
+// text at target, as PutBytes, where target has kLooseCopySlack bytes of
+// room past the copy and loadable bytes may be read from text's start: a
+// text of up to 16 bytes, as a name or a piece of text mostly is, in one
+// copy of 16 (long lines 73.4 to 71.9 instructions per byte,
+// bench/compare.sh, in the scan of a line in Line; in a plain line's, the
+// loop's registers lose more than the copies gain).
+[[gnu::always_inline]] inline char* PutBytesLoosely(char* target, std::string_view text,
+                                                    std::size_t loadable) {
+  if (text.size() <= 16 && loadable >= 16) {
+    std::memcpy(target, text.data(), 16);
+    return target + text.size();
+  }
+  return PutBytes(target, text);
+}
+
 }  // namespace kaplor
 
 #endif

@@ -133,7 +133,11 @@ template <bool kWholeLine>
   if (line.Writes) {
     line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
     *line.Out++ = '"';
-    line.Out = PutBytes(line.Out, piece);
+    if constexpr (kWholeLine) {
+      line.Out = PutBytes(line.Out, piece);
+    } else {
+      line.Out = PutBytesLoosely(line.Out, piece, LoadableFrom(line, piece.data()).Bytes);
+    }
     *line.Out++ = '"';
     line.Out = PutBytes(line.Out, kLineEnd);
   }
@@ -173,12 +177,19 @@ inline constexpr QuickPicture kUnreadable{false, false, {}, nullptr};
 }
 
 // A field's command at out: "@ row,col GET|SAY name", its picture clause,
-// the line's end. The window has room for it (FieldRoom).
+// the line's end. The window has room for it (FieldRoom); kLoose: and
+// kLooseCopySlack bytes more, the name copied by PutBytesLoosely from
+// var_loadable bytes.
+template <bool kLoose>
 [[gnu::always_inline]] inline char* PutField(const TranslationState& state, char* out,
                                              std::int64_t col, bool is_get, std::string_view var,
-                                             const QuickPicture& picture) {
+                                             Loadable var_loadable, const QuickPicture& picture) {
   out = PutCommandStart(state, out, col, is_get ? " GET " : " SAY ");
-  out = PutBytes(out, var);
+  if constexpr (kLoose) {
+    out = PutBytesLoosely(out, var, var_loadable.Bytes);
+  } else {
+    out = PutBytes(out, var);
+  }
   if (picture.Present) {
     out = PutBytes(out, kPictureClause);
     out = FormatStringLiteral(out, picture.Text);
@@ -217,7 +228,7 @@ struct QuickStop {
   for (;;) {
     if (at == line.End) {
       // The line's last text, when the window holds it.
-      if (pending != nullptr && room(TextRoom(Between(pending, at)))) {
+      if (pending != nullptr && room(TextRoom(Between(pending, at)) + kLooseCopySlack)) {
         WriteRun<false>(state, line, pending, at, pending_shape);
         pending = nullptr;
       }
@@ -242,11 +253,12 @@ struct QuickStop {
         break;
       }
       const std::string_view before = Between(pending != nullptr ? pending : at, at);
-      if (!room(FieldRoom(var, picture) + TextRoom(before))) break;
+      if (!room(FieldRoom(var, picture) + TextRoom(before) + kLooseCopySlack)) break;
       if (pending != nullptr) WriteRun<false>(state, line, pending, at, pending_shape);
       pending = nullptr;
       if (line.Writes) {
-        line.Out = PutField(state, line.Out, ColumnOf(line, name), is_get, var, picture);
+        line.Out = PutField<true>(state, line.Out, ColumnOf(line, name), is_get, var,
+                                  LoadableFrom(line, name), picture);
       }
       at = picture.After;
       if (state.MakeWarnings) {
@@ -315,7 +327,8 @@ struct QuickStop {
         return false;
       }
       if (!room(FieldRoom(var, picture))) return false;
-      line.Out = PutField(state, line.Out, ColumnOf(line, name), is_get, var, picture);
+      line.Out = PutField<false>(state, line.Out, ColumnOf(line, name), is_get, var,
+                                 LoadableFrom(line, name), picture);
       at = picture.After;
       continue;
     }
