@@ -15,10 +15,11 @@ ReadResult TranslateNextLines(TranslationState& state, LineReader& input, std::i
   std::size_t found_bytes = 0;
   if (BufferedLinesFit(state)) {
     // The next whole line found there needs no reading.
-    const BufferedLines lines = TranslateBufferedLines(state, input.Ahead(), line_no);
+    const std::string_view bytes = input.Ahead();
+    const BufferedLines lines = TranslateBufferedLines(state, bytes, line_no);
     input.Skip(lines.Taken);
     if (lines.Other.Found) {
-      if (TranslateSymbolLine(state, lines.Other, line_no)) {
+      if (TranslateSymbolLine(state, lines.Other, bytes, line_no)) {
         input.Skip(lines.Other.Bytes);
         return ReadResult::kLine;
       }

@@ -393,17 +393,19 @@ inline __m128i ControlBytes(__m128i block) {
 
 // Index of the first control character of text; text.size() when there is
 // none. 16 bytes at a time with SSE2; the
-// portable search is the same, and the tests run both.
+// portable search is the same, and the tests run both. within as for
+// ByteFinder::Find.
 std::size_t FindControlBytePortable(std::string_view text);
-inline std::size_t FindControlByte(std::string_view text) {
+inline std::size_t FindControlByte(std::string_view text, std::string_view within = {}) {
 #if defined(__SSE2__)
   // Which of the 16 bytes at at are control characters, as a bit mask.
   const auto controls = [](const char* at) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     return static_cast<unsigned>(_mm_movemask_epi8(detail::ControlBytes(block)));
   };
-  return detail::FindMarked(text, {}, controls, FindControlBytePortable);
+  return detail::FindMarked(text, within, controls, FindControlBytePortable);
 #else
+  (void)within;
   return FindControlBytePortable(text);
 #endif
 }

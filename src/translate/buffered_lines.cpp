@@ -151,12 +151,12 @@ BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view b
 }
 
 bool TranslateSymbolLine(TranslationState& state, const BufferedLines::Line& line,
-                         std::int64_t& line_no) {
+                         std::string_view bytes, std::int64_t& line_no) {
   const std::string_view text = line.Text;
   // A byte from 0x80 up may hint at UTF-8 first; the reader's other
   // notes are of control characters.
   if (line.Seen.HighByte || text.empty() || text[0] != state.CommandChars[PictureChar] ||
-      FindControlByte(text) != text.size()) {
+      FindControlByte(text, bytes) != text.size()) {
     return false;
   }
   const std::optional<SymbolDefinition> definition = ReadSymbolDefinition(text);

@@ -53,14 +53,15 @@ struct BufferedLines {
 BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view bytes,
                                      std::int64_t& line_no);
 
-// Where line, one that TranslateBufferedLines found, defines a symbol and
-// holds no control character, defines it as TranslateLine would, with its
-// diagnostic, line_no counted for it, and returns true; else false. A
-// layout redefines its symbols in each screen, which TranslateLine's steps
-// made cost more than the screen's lines (realistic 17.0 to 16.7 instructions
-// per byte, bench/compare.sh).
+// Where line, one that TranslateBufferedLines found in bytes, defines a
+// symbol and holds no control character (searched for in bytes, one load
+// for a short line: realistic 16.0 to 15.8), defines it as TranslateLine
+// would, with its diagnostic, line_no counted for it, and returns true;
+// else false. A layout redefines its symbols in each screen, which
+// TranslateLine's steps made cost more than the screen's lines (realistic
+// 17.0 to 16.7 instructions per byte, bench/compare.sh).
 bool TranslateSymbolLine(TranslationState& state, const BufferedLines::Line& line,
-                         std::int64_t& line_no);
+                         std::string_view bytes, std::int64_t& line_no);
 
 }  // namespace kaplor
 

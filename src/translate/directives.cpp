@@ -1,6 +1,7 @@
 #include "translate/directives.h"
 
 #include "text/char_class.h"
+#include "text/copy_bytes.h"
 #include "text/debug_check.h"
 #include "text/find_bytes.h"
 #include "text/text_helpers.h"
@@ -10,12 +11,17 @@
 namespace kaplor {
 namespace {
 
-// A symbol's value: its picture in quotes.
+// A symbol's value: its picture in quotes, written in place (realistic
+// 16.1 to 16.0 instructions per byte, bench/compare.sh). A picture is read
+// from a line of at most 255 bytes, after the PictureChar and its name.
 void SetSymbol(ShortString& value, std::string_view picture) {
-  value.Clear();
-  value.Append('"');
-  value.Append(picture);
-  value.Append('"');
+  KAPLOR_CHECK(value.Capacity() == ShortString::kMaxLength &&
+               picture.size() + 2 <= static_cast<std::size_t>(ShortString::kMaxLength));
+  char* const out = value.Overwrite();
+  out[0] = '"';
+  CopyBytes(out + 1, picture.data(), picture.size());
+  out[picture.size() + 1] = '"';
+  value.SetWritten(picture.size() + 2);
 }
 
 // name_length: how much of Line names the symbol, 1 for the blank symbol

@@ -107,12 +107,15 @@ TEST(ByteFinder, ShortTextsWithReadableBytesAroundThem) {
 
 TEST(FindControlByte, BothPathsAtTheLengthsWhereVectorsBreak) {
   // The edges of the control range and bytes beside them.
-  AtEveryPlace('a', 'a', {'\0', '\t', '\x1f', '\x7f', ' ', '\x80', '\xff'}, [](const Placement& p) {
-    const bool control = static_cast<unsigned char>(p.target) < 32 || p.target == '\x7f';
-    const std::size_t expected = control ? p.at : p.text.size();
-    EXPECT_EQ(FindControlByte(p.text), expected);
-    EXPECT_EQ(FindControlBytePortable(p.text), expected);
-  });
+  // The control characters around the text, which may be read, end nothing.
+  AtEveryPlace(
+      'a', '\t', {'\0', '\t', '\x1f', '\x7f', ' ', '\x80', '\xff'}, [](const Placement& p) {
+        const bool control = static_cast<unsigned char>(p.target) < 32 || p.target == '\x7f';
+        const std::size_t expected = control ? p.at : p.text.size();
+        EXPECT_EQ(FindControlByte(p.text), expected);
+        EXPECT_EQ(FindControlByte(p.text, p.bytes), expected);
+        EXPECT_EQ(FindControlBytePortable(p.text), expected);
+      });
 }
 
 TEST(FindControlOrHighByte, BothPathsAtTheLengthsWhereVectorsBreak) {
