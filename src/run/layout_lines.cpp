@@ -16,6 +16,13 @@ ReadResult TranslateNextLines(TranslationState& state, LineReader& input, std::i
   if (BufferedLinesFit(state)) {
     // The next whole line found there needs no reading.
     const std::string_view bytes = input.Ahead();
+    if (!bytes.empty() && bytes[0] == state.CommandChars[PictureChar]) {
+      const std::size_t taken = TranslateSymbolLineAt(state, bytes, line_no);
+      if (taken != 0) {
+        input.Skip(taken);
+        return ReadResult::kLine;
+      }
+    }
     const BufferedLines lines = TranslateBufferedLines(state, bytes, line_no);
     input.Skip(lines.Taken);
     if (lines.Other.Found) {

@@ -163,7 +163,10 @@ void ConsoleDiagnostics::WriteLine(std::string_view message, std::string_view te
       kDiagnosticStart.size() + kRightAlignedMax + kDiagnosticSeparator.size() + kConsoleMessageMax;
   constexpr std::size_t kLineMax = kHeadMax + ShortString::kMaxLength + 1;
   const bool whole = text.size() <= ShortString::kMaxLength;
-  errors.WriteComposed<kLineMax>([&](char* out) {
+  // Inline in both of WriteComposed's calls (realistic 15.75 to 15.71
+  // instructions per byte, bench/compare.sh): GCC's attribute, as the
+  // standard's place for it after the parameters names the type.
+  errors.WriteComposed<kLineMax>([&](char* out) __attribute__((always_inline)) {
     out = PutBytes(out, kDiagnosticStart);
     out = PutRightAlignedTwo(out, run_.LineNo);
     out = PutBytes(out, kDiagnosticSeparator);

@@ -150,6 +150,16 @@ BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view b
   return lines;
 }
 
+std::size_t TranslateSymbolLineAt(TranslationState& state, std::string_view bytes,
+                                  std::int64_t& line_no) {
+  FoundLine found;
+  if (!FindLine(bytes.data(), bytes.data() + bytes.size(), found) || found.NotPlain) return 0;
+  const std::size_t length = found.Text.size() + found.EndLength;
+  const BufferedLines::Line line{
+      true, found.Text, {found.Tabs != 0, found.FormFeed, found.HighByte}, length};
+  return TranslateSymbolLine(state, line, bytes, line_no) ? length : 0;
+}
+
 bool TranslateSymbolLine(TranslationState& state, const BufferedLines::Line& line,
                          std::string_view bytes, std::int64_t& line_no) {
   const std::string_view text = line.Text;
