@@ -62,7 +62,7 @@ TEST(NumberFormat, RightAligned) {
 }
 
 TEST(NumberFormat, ColumnsFromTheTables) {
-  // Every value the tables hold, as the general formatting writes it.
+  // Every value the tables hold, its decimal digits right-aligned.
   for (int value = 0; value < 1000; ++value) {
     char out[4] = {'x', 'x', 'x', 'x'};
     if (value < 100) {
