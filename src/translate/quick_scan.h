@@ -244,8 +244,20 @@ struct QuickStop {
       const char* const name_end =
           name +
           state.NameEnds.FindNameEnd(Between(name, line.End), LoadableFrom(line, name), plain);
-      // A marker without a name is reported.
-      if (name_end == name) break;
+      if (name_end == name) {
+        // A marker without a name, reported as the full scan reports it,
+        // stands as text: the run goes on past it, of a shape not known
+        // (long lines, which end in one, 71.1 to 69.9 instructions per byte,
+        // bench/compare.sh).
+        state.Diagnostics->ReportDiagnostic(
+            is_get ? DiagnosticCode::kNoNameForGet : DiagnosticCode::kNoNameForSay,
+            LinePositionOf(state, static_cast<int>(line.End - at)), Between(at, line.End));
+        if (pending == nullptr) pending = at;
+        pending_shape.Known = false;
+        at = at + 1 +
+             state.TextStops.Find(Between(at + 1, line.End), Between(at + 1, line.StorageEnd));
+        continue;
+      }
       const QuickPicture picture = ReadQuickPicture(state, rules, line, name_end);
       if (!picture.Readable) break;
       const std::string_view var = Between(name, name_end);
