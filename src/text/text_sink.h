@@ -73,6 +73,10 @@ class TextSink {
     KAPLOR_CHECK(end >= cursor_ && end <= limit_);
     cursor_ = end;
   }
+  // For such a writer that found the window full: what it keeps goes on
+  // its way, as a write that does not fit would send it, and the window is
+  // free again (none, where the sink has none).
+  void MakeRoom() { Overflow({}); }
   void EndLine() { Write(kLineEnd); }
   // A line and its end in one step where the window holds both, as most
   // comment and embedded command lines (realistic 22.5 to 22.3

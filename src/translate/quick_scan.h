@@ -203,32 +203,38 @@ inline std::size_t FieldRoom(std::string_view var, const QuickPicture& picture) 
 
 // Where the scan of a line stopped: at, after the text from pending
 // (nullptr for none).
+// Full: for want of room in the output's window.
 struct QuickStop {
   const char* At;
   const char* Pending;
+  bool Full;
 };
 
-// The scan of line from its start, up to its end or the first item that
-// asks for more.
+// The scan of line from from, up to its end or the first item that asks
+// for more: from the line's start, or where it stopped for want of room,
+// the text from from.Pending not yet written.
 [[gnu::always_inline]] inline QuickStop ScanQuickly(TranslationState& state,
-                                                    const QuickRules& rules, QuickLine& line) {
+                                                    const QuickRules& rules, QuickLine& line,
+                                                    const QuickStop& from) {
   const char get = rules.Get;
   const char say = rules.Say;
   const bool judge = rules.Judge;
   // Every command of the line starts with its row.
   PrepareRowPrefix(state);
   // The text since the last field: from pending up to at, one run of it
-  // (a marker that starts no field ends the fast path), of pending_shape.
-  const char* pending = nullptr;
+  // (a marker that starts no field ends the fast path), of pending_shape;
+  // where the scan goes on, of a shape not known.
+  const char* pending = from.Pending;
   ByteFinder::RunShape pending_shape;
   const auto room = [&](std::size_t bytes) {
     return !line.Writes || static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
   };
-  const char* at = line.Begin;
+  const char* at = from.At;
   for (;;) {
     if (at == line.End) {
       // The line's last text, when the window holds it.
-      if (pending != nullptr && room(TextRoom(Between(pending, at)) + kLooseCopySlack)) {
+      if (pending != nullptr) {
+        if (!room(TextRoom(Between(pending, at)) + kLooseCopySlack)) return {at, pending, true};
         WriteRun<false>(state, line, pending, at, pending_shape);
         pending = nullptr;
       }
@@ -265,7 +271,9 @@ struct QuickStop {
         break;
       }
       const std::string_view before = Between(pending != nullptr ? pending : at, at);
-      if (!room(FieldRoom(var, picture) + TextRoom(before) + kLooseCopySlack)) break;
+      if (!room(FieldRoom(var, picture) + TextRoom(before) + kLooseCopySlack)) {
+        return {at, pending, true};
+      }
       if (pending != nullptr) WriteRun<false>(state, line, pending, at, pending_shape);
       pending = nullptr;
       if (line.Writes) {
@@ -296,7 +304,7 @@ struct QuickStop {
                                    state.TextStops.Find(Between(at + 1, line.End),
                                                         Between(at + 1, line.StorageEnd));
   }
-  return {at, pending};
+  return {at, pending, false};
 }
 
 // A plain line's scan, taken whole or not at all: its commands written

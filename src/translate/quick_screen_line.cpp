@@ -14,7 +14,26 @@ void QuickScanScreenLine(TranslationState& state) {
   quick_scan::QuickLine line{
       text.data(),         text.data() + text.size(), storage.data() + storage.size(),
       sink.WindowCursor(), sink.WindowLimit(),        state.WritesCode};
-  const auto [at, pending] = quick_scan::ScanQuickly(state, quick_scan::RulesOf(state), line);
+  const quick_scan::QuickRules rules = quick_scan::RulesOf(state);
+  // A full window is written out and the scan goes on where it stopped,
+  // while that makes room; else the full scan writes the rest (long lines
+  // 69.9 to 69.5, realistic 15.7 to 15.5, short lines 40.0 to 39.5
+  // instructions per byte, bench/compare.sh, the last two from the
+  // inliner's choices elsewhere). One call of the scan, inline once: with
+  // two the compiler took the run's finder out of line everywhere.
+  quick_scan::QuickStop stop{line.Begin, nullptr, false};
+  for (bool made_room = false;; made_room = true) {
+    const quick_scan::QuickStop next = quick_scan::ScanQuickly(state, rules, line, stop);
+    const bool stuck = made_room && next.Full && next.At == stop.At && next.Pending == stop.Pending;
+    stop = next;
+    if (!stop.Full || stuck) break;
+    sink.KeepUpTo(line.Out);
+    sink.MakeRoom();
+    line.Out = sink.WindowCursor();
+    line.Limit = sink.WindowLimit();
+  }
+  const char* const at = stop.At;
+  const char* const pending = stop.Pending;
   // Where the scan goes on: at, after the text from pending.
   sink.KeepUpTo(line.Out);
   state.Line.RemoveFront(static_cast<int>(at - state.Line.View().data()));

@@ -18,8 +18,9 @@ inline bool QuickScanFits(const TranslationState& state) {
 // up to the end or to the first item that asks for more: a word to the
 // user (a NUL, an open quote, an undefined symbol, a name the judge warns
 // of; a marker without a name it reports itself, as text), or more room
-// than the output's window has. Leaves Line, PendingText and Col as the scan would have them
-// there (Col the column of the pending text's head), to go on from.
+// than the output's window has once written out. Leaves Line,
+// PendingText and Col as the scan would have them there (Col the column
+// of the pending text's head), to go on from.
 void QuickScanScreenLine(TranslationState& state);
 
 }  // namespace kaplor
