@@ -202,8 +202,7 @@ inline std::size_t FieldRoom(std::string_view var, const QuickPicture& picture) 
 }
 
 // Where the scan of a line stopped: at, after the text from pending
-// (nullptr for none).
-// Full: for want of room in the output's window.
+// (nullptr for none); Full: for want of room in the output's window.
 struct QuickStop {
   const char* At;
   const char* Pending;
