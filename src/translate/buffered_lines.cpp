@@ -150,31 +150,42 @@ BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view b
   return lines;
 }
 
-std::size_t TranslateSymbolLineAt(TranslationState& state, std::string_view bytes,
-                                  std::int64_t& line_no) {
-  FoundLine found;
-  if (!FindLine(bytes.data(), bytes.data() + bytes.size(), found) || found.NotPlain) return 0;
-  const std::size_t length = found.Text.size() + found.EndLength;
-  const BufferedLines::Line line{
-      true, found.Text, {found.Tabs != 0, found.FormFeed, found.HighByte}, length};
-  return TranslateSymbolLine(state, line, bytes, line_no) ? length : 0;
-}
+namespace {
 
-bool TranslateSymbolLine(TranslationState& state, const BufferedLines::Line& line,
-                         std::string_view bytes, std::int64_t& line_no) {
-  const std::string_view text = line.Text;
-  // A byte from 0x80 up may hint at UTF-8 first; the reader's other
-  // notes are of control characters.
-  if (line.Seen.HighByte || text.empty() || text[0] != state.CommandChars[PictureChar] ||
-      FindControlByte(text, bytes) != text.size()) {
-    return false;
-  }
+// A line that begins with the PictureChar, without control characters or
+// bytes from 0x80 up: where it defines a symbol, defined, line_no counted
+// for it, true; else false.
+bool DefinePlainSymbolLine(TranslationState& state, std::string_view text, std::int64_t& line_no) {
+  KAPLOR_CHECK(!text.empty() && text[0] == state.CommandChars[PictureChar]);
   const std::optional<SymbolDefinition> definition = ReadSymbolDefinition(text);
   if (!definition) return false;
   // Its diagnostic names the line.
   ++line_no;
   ApplySymbolDefinition(state, *definition, text);
   return true;
+}
+
+}  // namespace
+
+std::size_t TranslateSymbolLineAt(TranslationState& state, std::string_view bytes,
+                                  std::int64_t& line_no) {
+  KAPLOR_CHECK(!bytes.empty() && bytes[0] == state.CommandChars[PictureChar]);
+  FoundLine found;
+  if (!FindLine(bytes.data(), bytes.data() + bytes.size(), found) || found.NotPlain ||
+      found.Tabs != 0) {
+    return 0;
+  }
+  return DefinePlainSymbolLine(state, found.Text, line_no) ? found.Text.size() + found.EndLength
+                                                           : 0;
+}
+
+bool TranslateSymbolLine(TranslationState& state, const BufferedLines::Line& line,
+                         std::string_view bytes, std::int64_t& line_no) {
+  // A byte from 0x80 up may hint at UTF-8 first; the reader's other
+  // notes are of control characters.
+  const std::string_view text = line.Text;
+  return !line.Seen.HighByte && !text.empty() && text[0] == state.CommandChars[PictureChar] &&
+         FindControlByte(text, bytes) == text.size() && DefinePlainSymbolLine(state, text, line_no);
 }
 
 }  // namespace kaplor

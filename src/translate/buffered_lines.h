@@ -62,10 +62,13 @@ BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view b
 // 17.0 to 16.7 instructions per byte, bench/compare.sh).
 bool TranslateSymbolLine(TranslationState& state, const BufferedLines::Line& line,
                          std::string_view bytes, std::int64_t& line_no);
-// The same for the line that bytes begins with, where it stands whole in
-// them: its bytes, or 0. For the second of a screen's symbols, without the
-// plain lines' loop around it (realistic 15.84 to 15.75 instructions per
-// byte, bench/compare.sh).
+// The same for the line that bytes begins with, which begins with the
+// PictureChar, where it stands whole in them: its bytes, or 0; the search
+// for the line has seen its control characters, which are not looked for
+// again (with TranslateSymbolLine asking for the PictureChar before them,
+// realistic 15.54 to 15.40). For the second of a screen's symbols,
+// without the plain lines' loop around it (realistic 15.84 to 15.75
+// instructions per byte, bench/compare.sh).
 std::size_t TranslateSymbolLineAt(TranslationState& state, std::string_view bytes,
                                   std::int64_t& line_no);
 

@@ -80,6 +80,12 @@ inline std::string_view Between(const char* from, const char* to) {
   return {from, static_cast<std::size_t>(to - from)};
 }
 
+// The first marker or NUL of line after at, or its end: where the run of
+// text at at ends, when its shape is not known.
+inline const char* NextStop(const TranslationState& state, const QuickLine& line, const char* at) {
+  return at + 1 + state.TextStops.Find(Between(at + 1, line.End), Between(at + 1, line.StorageEnd));
+}
+
 // A check's warning of a piece of text off the screen, as FlushText's.
 inline void CheckPieceOnScreen(TranslationState& state, const QuickLine& line,
                                std::string_view piece) {
@@ -259,8 +265,7 @@ struct QuickStop {
             LinePositionOf(state, static_cast<int>(line.End - at)), Between(at, line.End));
         if (pending == nullptr) pending = at;
         pending_shape.Known = false;
-        at = at + 1 +
-             state.TextStops.Find(Between(at + 1, line.End), Between(at + 1, line.StorageEnd));
+        at = NextStop(state, line, at);
         continue;
       }
       const QuickPicture picture = ReadQuickPicture(state, rules, line, name_end);
@@ -298,10 +303,7 @@ struct QuickStop {
     KAPLOR_CHECK(pending == nullptr);
     pending = at;
     pending_shape = state.TextStops.ShapeRun(Between(at, line.End), LoadableFrom(line, at));
-    at = pending_shape.Known ? at + pending_shape.End
-                             : at + 1 +
-                                   state.TextStops.Find(Between(at + 1, line.End),
-                                                        Between(at + 1, line.StorageEnd));
+    at = pending_shape.Known ? at + pending_shape.End : NextStop(state, line, at);
   }
   return {at, pending, false};
 }
@@ -354,11 +356,7 @@ struct QuickStop {
     // Up to the next marker: text.
     const ByteFinder::RunShape shape =
         state.TextStops.ShapeRun(Between(at, line.End), LoadableFrom(line, at));
-    const char* const run_end =
-        shape.Known
-            ? at + shape.End
-            : at + 1 +
-                  state.TextStops.Find(Between(at + 1, line.End), Between(at + 1, line.StorageEnd));
+    const char* const run_end = shape.Known ? at + shape.End : NextStop(state, line, at);
     if (!room(TextRoom(Between(at, run_end)))) return false;
     WriteRun<true>(state, line, at, run_end, shape);
     at = run_end;
