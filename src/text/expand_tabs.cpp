@@ -1,7 +1,9 @@
 #include "text/expand_tabs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <optional>
 
 #include "text/char_class.h"
 #include "text/columns.h"
@@ -150,6 +152,71 @@ void ExpandPlainTabs(std::string_view text, int width, ShortString& s) {
     text.remove_prefix(run + 1);
   }
   s.SetWritten(length);
+}
+
+std::optional<bool> ExpandPlainTabsAtLimit(std::string_view text, int width, ShortString& s) {
+  KAPLOR_CHECK(width > 0 && width <= 16 && std::none_of(text.begin(), text.end(), [](char c) {
+                 return static_cast<unsigned char>(c) >= 0x80;
+               }));
+  KAPLOR_CHECK(s.Capacity() == ShortString::kMaxLength &&
+               (text.empty() || !IsInside(text, s.Storage())));
+  constexpr auto kMax = static_cast<std::size_t>(ShortString::kMaxLength);
+  const auto tab_width = static_cast<std::size_t>(width);
+  char* const result = s.Overwrite();
+  std::size_t length = 0;
+  // The run of text not yet put.
+  const char* from = text.data();
+  const char* const end = from + text.size();
+  // The run up to at put, or what the limit keeps of it and true.
+  const auto put_run = [&](const char* at) {
+    const auto run = static_cast<std::size_t>(at - from);
+    const bool full = run >= kMax - length;
+    const std::size_t kept = full ? kMax - length : run;
+    CopyBytes(result + length, from, kept);
+    length += kept;
+    from += kept;
+    return full;
+  };
+  // The control characters a block of 16 at a time, each found once,
+  // where a search from each tab would load the bytes after it again.
+  for (const char* block = from; block < end; block += 16) {
+    unsigned controls = 0;
+    if (end - block >= 16) {
+      controls = ControlBytesAt(block, false);
+    } else if (text.size() >= 16) {
+      controls = ControlBytesAt(end - 16, false) >> (16 - (end - block));
+    } else {
+      for (const char* at = block; at != end; ++at) {
+        if (IsControl(*at)) controls |= 1u << (at - block);
+      }
+    }
+    for (; controls != 0; controls &= controls - 1) {
+      const char* const tab = block + std::countr_zero(controls);
+      if (*tab != '\t') return std::nullopt;
+      if (put_run(tab)) break;
+      // At least one blank, up to the next tab stop; what would pass the
+      // limit is dropped, blanks no text.
+      from = tab + 1;
+      const std::size_t blanks = tab_width - length % tab_width;
+      if (blanks >= kMax - length) {
+        std::memset(result + length, ' ', kMax - length);
+        length = kMax;
+        break;
+      }
+      // Its blanks as 16 at once where s has the room, as ExpandPlainTabs.
+      if (length + 16 <= kMax) {
+        std::memcpy(result + length, kSixteenBlanks, 16);
+      } else {
+        std::memset(result + length, ' ', blanks);
+      }
+      length += blanks;
+    }
+    if (length == kMax) break;
+  }
+  if (length < kMax) (void)put_run(end);
+  s.SetWritten(length);
+  // What the limit dropped of the text, but a tab's blanks.
+  return HoldsText(std::string_view(from, static_cast<std::size_t>(end - from)));
 }
 
 ShortString ExpandTabs(const ShortString& s, int width) {

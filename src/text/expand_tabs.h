@@ -1,6 +1,7 @@
 #ifndef KAPLOR_TEXT_EXPAND_TABS_H
 #define KAPLOR_TEXT_EXPAND_TABS_H
 
+#include <optional>
 #include <string_view>
 
 #include "text/columns.h"
@@ -57,6 +58,13 @@ bool ExpandTabsInPlace(ShortString& s, int width, ColumnRule rule = ColumnRule::
 // byte, bench/compare.sh). width at most 16; text outside s, whose
 // capacity is 255.
 void ExpandPlainTabs(std::string_view text, int width, ShortString& s);
+// The same for a text without bytes from 0x80 up that may pass 255 bytes
+// expanded, as ExpandTabsInPlace takes it (what would pass them dropped;
+// true when that was text), without its copy into s and its rule's
+// bookkeeping; nothing where text holds a control character but a tab
+// before the limit, s then holding what it may. For a line that loses
+// text so, such as the long lines' layout's (bench/compare.sh).
+std::optional<bool> ExpandPlainTabsAtLimit(std::string_view text, int width, ShortString& s);
 
 }  // namespace kaplor
 

@@ -1,6 +1,7 @@
 #include "translate/translate_line.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "text/expand_tabs.h"
 #include "text/find_bytes.h"
@@ -73,19 +74,27 @@ void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when
     raw = raw.substr(0, ShortString::kMaxLength);
     raw = raw.substr(0, WithoutCutCharacter(raw));
   }
-  // A line read straight into Line needs no copy.
-  if (raw.data() != state.Line.View().data() || raw.size() != state.Line.View().size()) {
-    state.Line = raw;
-  }
-  if (state.Columns == ColumnRule::kBytes && seen.HighByte && !state.Utf8HintGiven &&
-      (state.MakeWarnings || state.MakeCompileWarnings)) {
-    HintAtUtf8(state, raw);
-  }
   // Whether tab expansion dropped text (more than blanks) at the limit.
-  // The reader saw the tab: not looked for again (realistic 22.0 to 21.8
-  // instructions per byte, bench/compare.sh).
-  const bool lost_by_tabs =
-      seen.Tab && ExpandTabsInPlace(state.Line, kTabWidth, state.LineColumns, true);
+  std::optional<bool> lost_by_tabs;
+  if (seen.Tab && !seen.HighByte && !InLine(state, raw)) {
+    // Expanded from raw into Line where its tabs are its only control
+    // characters (long lines 69.3 to 67.0 instructions per byte,
+    // bench/compare.sh).
+    lost_by_tabs = ExpandPlainTabsAtLimit(raw, kTabWidth, state.Line);
+  }
+  if (!lost_by_tabs) {
+    // A line read straight into Line needs no copy.
+    if (raw.data() != state.Line.View().data() || raw.size() != state.Line.View().size()) {
+      state.Line = raw;
+    }
+    if (state.Columns == ColumnRule::kBytes && seen.HighByte && !state.Utf8HintGiven &&
+        (state.MakeWarnings || state.MakeCompileWarnings)) {
+      HintAtUtf8(state, raw);
+    }
+    // The reader saw the tab: not looked for again (realistic 22.0 to
+    // 21.8 instructions per byte, bench/compare.sh).
+    lost_by_tabs = seen.Tab && ExpandTabsInPlace(state.Line, kTabWidth, state.LineColumns, true);
+  }
   state.LineLength = state.Line.Size();
   // The views of the last line point at bytes that are gone.
   state.PendingText = {};
@@ -95,7 +104,7 @@ void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when
   if (characters && state.MakeWarnings) CheckUtf8Edges(state);
   ProcessLine(state, seen.FormFeed);
   // The output loses it: a plain run says so too.
-  if ((state.MakeWarnings || state.MakeCompileWarnings) && (lost_when_read || lost_by_tabs)) {
+  if ((state.MakeWarnings || state.MakeCompileWarnings) && (lost_when_read || *lost_by_tabs)) {
     // Where the first lost character would have stood.
     const int past_line =
         LinePosition(state) + static_cast<int>(ColumnsOf(state, state.Line.View()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace kaplor {
@@ -168,6 +169,67 @@ TEST(ExpandTabs, PlainTabsUpToTheLimit) {
   ShortString expanded;
   ExpandPlainTabs(at_limit, 8, expanded);
   EXPECT_EQ(expanded.View(), std::string(247, 'x') + std::string(1, ' '));
+}
+
+// The plain expansion past the limit against the rule's: the same line
+// and loss wherever it takes the text, and it takes every text whose only
+// control characters are tabs.
+void ExpectPlainAtLimitAsTheRule(const std::string& text, int width) {
+  ShortString plain("left over");
+  const std::optional<bool> lost = ExpandPlainTabsAtLimit(text, width, plain);
+  const bool only_tabs = std::all_of(text.begin(), text.end(), [](char c) {
+    return c == '\t' || (static_cast<unsigned char>(c) >= 32 && c != '\x7f');
+  });
+  if (only_tabs) {
+    ASSERT_TRUE(lost.has_value());
+  }
+  if (!lost) return;
+  // A ShortString holds 255 bytes: what is past them is lost too.
+  ShortString ruled(std::string_view(text).substr(0, 255));
+  const bool lost_past_255 =
+      text.size() > 255 && text.find_first_not_of(" \t", 255) != std::string::npos;
+  ASSERT_EQ(*lost, ExpandTabsInPlace(ruled, width) || lost_past_255);
+  ASSERT_EQ(plain.View(), ruled.View());
+}
+
+TEST(ExpandTabs, PlainTabsPastTheLimit) {
+  struct Case {
+    std::string text;
+    std::string_view what;
+  } cases[] = {
+      {std::string(250, 'x') + "abcde\tz", "a run that ends at the limit, text after its tab"},
+      {std::string(250, 'x') + "abcde\t \t ", "a run that ends at the limit, blanks after it"},
+      {std::string(250, 'x') + "abcdefg", "a run cut by the limit"},
+      {std::string(250, 'x') + "\t", "blanks cut by the limit"},
+      {std::string(250, 'x') + "\tz", "text after blanks cut by the limit"},
+      {std::string(246, 'x') + "\t\t", "a tab ending at the limit, one past it"},
+      {std::string(247, 'x') + "\t\r", "a CR past the limit"},
+      {std::string(200, 'x') + "\r\t", "a CR before it"},
+      {std::string(20, '\t') + "abc", "tabs alone"},
+      {"a\tb", "a line shorter than a block"},
+      {"a\x1b\tb", "ESC in it"},
+      {std::string(17, 'a') + "\t" + std::string(5, 'b') + "\f", "a form feed in the last block"},
+      {std::string(300, 'y'), "a text longer than a line"},
+      {"", "nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const int width : {8, 3, 16}) ExpectPlainAtLimitAsTheRule(c.text, width);
+  }
+  const char alphabet[] = {'a', ' ', '\t', '\t', '\t', '<', '\r', '\x1b'};
+  unsigned state = 777;
+  for (int round = 0; round < 3000; ++round) {
+    SCOPED_TRACE(round);
+    state = state * 1103515245 + 12345;
+    const auto length = static_cast<std::size_t>((state >> 8) % 256);
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+      state = state * 1103515245 + 12345;
+      // Mostly without the last two, as a plain line.
+      text += alphabet[(state >> 16) % (round % 4 == 0 ? 8 : 6)];
+    }
+    for (const int width : {8, 3}) ExpectPlainAtLimitAsTheRule(text, width);
+  }
 }
 
 TEST(ExpandTabs, WidthZeroLeavesTheText) {
