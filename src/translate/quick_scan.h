@@ -100,8 +100,12 @@ inline void CheckPieceOnScreen(TranslationState& state, const QuickLine& line,
 // The window has TextRoom(pending); RowPrefix holds Row. Always inline,
 // as the literal it writes (realistic 25.0 to 24.9, long lines 85.4 to
 // 83.9 instructions per byte, bench/compare.sh). kWholeLine: a plain
-// line's, which a check does not look at.
-template <bool kWholeLine>
+// line's, which a check does not look at; kPlain: a line of a plain run,
+// whose code is written and which no check looks at either. Not set for a
+// whole line, whose Writes the compiler knows: folded so, its loop's
+// registers came out worse (realistic 15.41 to 15.54, short lines 39.5
+// to 40.0 instructions per byte, bench/compare.sh).
+template <bool kWholeLine, bool kPlain = false>
 [[gnu::always_inline]] inline void WriteText(TranslationState& state, QuickLine& line,
                                              std::string_view pending) {
   while (!pending.empty()) {
@@ -112,31 +116,31 @@ template <bool kWholeLine>
     pending.remove_prefix(piece.size());
     while (!piece.empty() && IsTrimmed(piece.back())) piece.remove_suffix(1);
     if (piece.empty()) continue;
-    if (line.Writes) {
+    if (kPlain || line.Writes) {
       line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
       line.Out = FormatStringLiteral(line.Out, piece);
       line.Out = PutBytes(line.Out, kLineEnd);
     }
-    if constexpr (!kWholeLine) CheckPieceOnScreen(state, line, piece);
+    if constexpr (!kWholeLine && !kPlain) CheckPieceOnScreen(state, line, piece);
   }
 }
 
 // The run of text from pending to end, of shape: where the shape is known
 // and plain and its text fits one piece, that piece, found already, its
 // literal in double quotes as it stands; else as WriteText writes it. The
-// window has TextRoom of it. kWholeLine as for WriteText.
-template <bool kWholeLine>
+// window has TextRoom of it. kWholeLine and kPlain as for WriteText.
+template <bool kWholeLine, bool kPlain = false>
 [[gnu::always_inline]] inline void WriteRun(TranslationState& state, QuickLine& line,
                                             const char* pending, const char* end,
                                             const ByteFinder::RunShape& shape) {
   if (!shape.Known || !shape.Plain || shape.End - shape.TextBegin > kSayPieceLength) {
-    WriteText<kWholeLine>(state, line, Between(pending, end));
+    WriteText<kWholeLine, kPlain>(state, line, Between(pending, end));
     return;
   }
   KAPLOR_CHECK(shape.End == static_cast<std::size_t>(end - pending));
   if (shape.TextBegin == shape.TextEnd) return;
   const std::string_view piece(pending + shape.TextBegin, shape.TextEnd - shape.TextBegin);
-  if (line.Writes) {
+  if (kPlain || line.Writes) {
     line.Out = PutCommandStart(state, line.Out, ColumnOf(line, piece.data()), " SAY ");
     *line.Out++ = '"';
     if constexpr (kWholeLine) {
@@ -147,7 +151,7 @@ template <bool kWholeLine>
     *line.Out++ = '"';
     line.Out = PutBytes(line.Out, kLineEnd);
   }
-  if constexpr (!kWholeLine) CheckPieceOnScreen(state, line, piece);
+  if constexpr (!kWholeLine && !kPlain) CheckPieceOnScreen(state, line, piece);
 }
 
 // A field's picture clause, read as ReadPictureClause reads it.
@@ -217,13 +221,19 @@ struct QuickStop {
 
 // The scan of line from from, up to its end or the first item that asks
 // for more: from the line's start, or where it stopped for want of room,
-// the text from from.Pending not yet written.
+// the text from from.Pending not yet written. kPlain: the line's code is
+// written (line.Writes) and no check looks at it (not MakeWarnings), as
+// in a plain run, without asking at every item.
+template <bool kPlain>
 [[gnu::always_inline]] inline QuickStop ScanQuickly(TranslationState& state,
                                                     const QuickRules& rules, QuickLine& line,
                                                     const QuickStop& from) {
+  KAPLOR_CHECK(!kPlain || (line.Writes && !state.MakeWarnings));
   const char get = rules.Get;
   const char say = rules.Say;
   const bool judge = rules.Judge;
+  const bool writes = kPlain || line.Writes;
+  const bool warns = !kPlain && state.MakeWarnings;
   // Every command of the line starts with its row.
   PrepareRowPrefix(state);
   // The text since the last field: from pending up to at, one run of it
@@ -232,7 +242,7 @@ struct QuickStop {
   const char* pending = from.Pending;
   ByteFinder::RunShape pending_shape;
   const auto room = [&](std::size_t bytes) {
-    return !line.Writes || static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
+    return !writes || static_cast<std::size_t>(line.Limit - line.Out) >= bytes;
   };
   const char* at = from.At;
   for (;;) {
@@ -240,7 +250,7 @@ struct QuickStop {
       // The line's last text, when the window holds it.
       if (pending != nullptr) {
         if (!room(TextRoom(Between(pending, at)) + kLooseCopySlack)) return {at, pending, true};
-        WriteRun<false>(state, line, pending, at, pending_shape);
+        WriteRun<false, kPlain>(state, line, pending, at, pending_shape);
         pending = nullptr;
       }
       break;
@@ -278,14 +288,14 @@ struct QuickStop {
       if (!room(FieldRoom(var, picture) + TextRoom(before) + kLooseCopySlack)) {
         return {at, pending, true};
       }
-      if (pending != nullptr) WriteRun<false>(state, line, pending, at, pending_shape);
+      if (pending != nullptr) WriteRun<false, kPlain>(state, line, pending, at, pending_shape);
       pending = nullptr;
-      if (line.Writes) {
+      if (writes) {
         line.Out = PutField<true>(state, line.Out, ColumnOf(line, name), is_get, var,
                                   LoadableFrom(line, name), picture);
       }
       at = picture.After;
-      if (state.MakeWarnings) {
+      if (warns) {
         // A check looks at the field as the scan leaves it: Line and Col
         // after it.
         state.Line.RemoveFront(static_cast<int>(at - state.Line.View().data()));

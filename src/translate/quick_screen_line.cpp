@@ -6,8 +6,13 @@
 
 namespace kaplor {
 
-void QuickScanScreenLine(TranslationState& state) {
-  KAPLOR_CHECK(QuickScanFits(state) && state.Col == 0 && state.PendingText.empty());
+namespace {
+
+// QuickScanScreenLine; kPlain: a plain run's line, whose code is written
+// (WritesCode) and which no check looks at, each known at every item
+// (long lines 66.7 to 65.5 instructions per byte, bench/compare.sh).
+template <bool kPlain>
+void ScanLineQuickly(TranslationState& state) {
   const std::string_view text = state.Line.View();
   TextSink& sink = *state.Output;
   const std::string_view storage = state.Line.Storage();
@@ -23,7 +28,7 @@ void QuickScanScreenLine(TranslationState& state) {
   // two the compiler took the run's finder out of line everywhere.
   quick_scan::QuickStop stop{line.Begin, nullptr, false};
   for (bool made_room = false;; made_room = true) {
-    const quick_scan::QuickStop next = quick_scan::ScanQuickly(state, rules, line, stop);
+    const quick_scan::QuickStop next = quick_scan::ScanQuickly<kPlain>(state, rules, line, stop);
     const bool stuck = made_room && next.Full && next.At == stop.At && next.Pending == stop.Pending;
     stop = next;
     if (!stop.Full || stuck) break;
@@ -39,6 +44,17 @@ void QuickScanScreenLine(TranslationState& state) {
   state.Line.RemoveFront(static_cast<int>(at - state.Line.View().data()));
   if (pending != nullptr) state.PendingText = quick_scan::Between(pending, at);
   state.Col = quick_scan::ColumnOf(line, pending != nullptr ? pending : at);
+}
+
+}  // namespace
+
+void QuickScanScreenLine(TranslationState& state) {
+  KAPLOR_CHECK(QuickScanFits(state) && state.Col == 0 && state.PendingText.empty());
+  if (state.WritesCode && !state.MakeWarnings) {
+    ScanLineQuickly<true>(state);
+  } else {
+    ScanLineQuickly<false>(state);
+  }
 }
 
 }  // namespace kaplor

@@ -78,7 +78,7 @@ void TranslateLine(TranslationState& state, std::string_view raw, bool lost_when
   std::optional<bool> lost_by_tabs;
   if (seen.Tab && !seen.HighByte && !InLine(state, raw)) {
     // Expanded from raw into Line where its tabs are its only control
-    // characters (long lines 69.3 to 67.0 instructions per byte,
+    // characters (long lines 69.3 to 66.7 instructions per byte,
     // bench/compare.sh).
     lost_by_tabs = ExpandPlainTabsAtLimit(raw, kTabWidth, state.Line);
   }
