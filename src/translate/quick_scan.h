@@ -7,6 +7,7 @@
 #define KAPLOR_TRANSLATE_QUICK_SCAN_H
 
 #include <cstddef>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -84,6 +85,31 @@ inline std::string_view Between(const char* from, const char* to) {
 // text at at ends, when its shape is not known.
 inline const char* NextStop(const TranslationState& state, const QuickLine& line, const char* at) {
   return at + 1 + state.TextStops.Find(Between(at + 1, line.End), Between(at + 1, line.StorageEnd));
+}
+
+// Where the run of text at at ends when it is blanks up to a field's
+// marker, or to the line's end, within 16 bytes, as between the fields of
+// a row: found with one load where the run's shape takes three masks
+// (long lines 65.5 to 64.2 instructions per byte, bench/compare.sh); else
+// nullptr.
+[[gnu::always_inline]] inline const char* BlanksUpToField(const QuickLine& line, const char* at,
+                                                          const QuickRules& rules) {
+#if defined(__SSE2__)
+  if (LoadableFrom(line, at).Bytes < 16) return nullptr;
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  unsigned others =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))) ^ 0xFFFFu;
+  const auto size = static_cast<std::size_t>(line.End - at);
+  if (size < 16) others |= 1u << size;
+  if (others == 0) return nullptr;
+  const char* const end = at + std::countr_zero(others);
+  if (end == line.End || *end == rules.Get || *end == rules.Say) return end;
+#else
+  (void)line;
+  (void)at;
+  (void)rules;
+#endif
+  return nullptr;
 }
 
 // A check's warning of a piece of text off the screen, as FlushText's.
@@ -312,6 +338,16 @@ template <bool kPlain>
     // of the line writes.
     KAPLOR_CHECK(pending == nullptr);
     pending = at;
+    if constexpr (kPlain) {
+      if (c == ' ') {
+        if (const char* const end = BlanksUpToField(line, at, rules)) {
+          const auto blanks = static_cast<std::size_t>(end - at);
+          pending_shape = {true, blanks, blanks, blanks, true};
+          at = end;
+          continue;
+        }
+      }
+    }
     pending_shape = state.TextStops.ShapeRun(Between(at, line.End), LoadableFrom(line, at));
     at = pending_shape.Known ? at + pending_shape.End : NextStop(state, line, at);
   }
