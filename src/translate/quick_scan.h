@@ -6,8 +6,8 @@
 #ifndef KAPLOR_TRANSLATE_QUICK_SCAN_H
 #define KAPLOR_TRANSLATE_QUICK_SCAN_H
 
-#include <cstddef>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -102,6 +102,9 @@ TEST(LayoutLines, TakesWhatReadingLineByLineTakes) {
       {"a CR last, its LF unknown", "<a\r"},
       {"tabs", "\tName:\t<name\t>total!\"99\"\t\r\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t<x\r\n"},
       {"tabs that lose text", std::string(200, 't') + "\t\t\t\t\t\t\t\t\t\tlost <a\r\n"},
+      {"tabs that lose text, other controls among them",
+       std::string(200, 't') + "\x1b\t\t\b\t\t\t\t\t\t\t\tlost\r\n" + std::string(200, 'f') +
+           "\t\f\t\t\t\t\t\t\t\t\tlost\r\n\t\b\t<a" + std::string(240, ' ') + "\tlost\r\n"},
       {"tabs near the limit",
        std::string(240, 'n') + "\t<a\r\n" + std::string(247, 'n') + "\t\r\n"},
       {"255 and 256 bytes", x255 + "\r\n" + x255 + "y\r\n<a\r\n"},
