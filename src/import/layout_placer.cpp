@@ -472,6 +472,9 @@ void PlaceCommands(PlacerState& state, const std::vector<CodeCommand>& commands,
     if (problem == ImportProblem::kNone) problem = TryPlace(state, commands[i], others, i);
     if (problem != ImportProblem::kNone) {
       FallBack(state, commands[i], problem);
+      // Kept as it is, a SAY or GET of the run still draws in its row, as
+      // one that was no part of a run (noted before it came here).
+      if (command.Problem == ImportProblem::kNone) state.DrawnRows.insert(command.Row);
       continue;
     }
     if (barrier) barrier_end = Cell{command.Row, command.Items.back().Col};
