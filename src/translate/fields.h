@@ -19,15 +19,17 @@ extern const ByteFinder kQuotedPictureEnds;
 // The picture of the symbol named name without its quotes; none when the
 // symbol is undefined. Always inline, as ByteFinder::FindNear: the fast
 // path's two callers each read one for most fields of some layouts (long
-// lines 79.3 to 78.5 instructions per byte, bench/compare.sh).
+// lines 79.3 to 78.5 instructions per byte, bench/compare.sh). The quotes
+// are known, not looked for (long lines 64.2 to 63.5, realistic 15.41 to
+// 15.35).
 [[gnu::always_inline]] inline std::optional<std::string_view> SymbolPicture(
     const TranslationState& state, char name) {
   const std::string_view value = state.SymbolTable[SymbolIndex(name)].View();
   if (value.empty()) return std::nullopt;
-  if (value.size() >= 2 && value.front() == kPictureQuote && value.back() == kPictureQuote) {
-    return Cut(value, 1, value.size() - 2);
-  }
-  return value;
+  // A defined value is its picture in quotes, as the definition sets it.
+  KAPLOR_CHECK(value.size() >= 2 && value.front() == kPictureQuote &&
+               value.back() == kPictureQuote);
+  return std::string_view(value.data() + 1, value.size() - 2);
 }
 
 // Each writes the field at the head of Line and removes it from Line, or
