@@ -62,12 +62,13 @@ inline QuickRules RulesOf(const TranslationState& state) {
 // pieces of kPieceMax bytes at most, which n * ceil(kPieceMax / 60) +
 // kPieceMax bounds without a division (short lines 42.2 to 42.1, long
 // lines 76.4 to 76.1 instructions per byte, bench/compare.sh).
-inline std::size_t TextRoom(std::string_view pending) {
+constexpr std::size_t TextRoom(std::size_t pending) {
   constexpr std::size_t kPieceMax =
       kCommandStartMax + StringLiteralBound(kSayPieceLength) + kLineEnd.size();
   constexpr std::size_t kPerByte = (kPieceMax + kSayPieceLength - 1) / kSayPieceLength;
-  return pending.size() * kPerByte + kPieceMax;
+  return pending * kPerByte + kPieceMax;
 }
+inline std::size_t TextRoom(std::string_view pending) { return TextRoom(pending.size()); }
 
 inline std::int64_t ColumnOf(const QuickLine& line, const char* at) { return at - line.Begin; }
 
@@ -232,10 +233,23 @@ template <bool kLoose>
   }
   return PutBytes(out, kLineEnd);
 }
-inline std::size_t FieldRoom(std::string_view var, const QuickPicture& picture) {
-  return kCommandStartMax + var.size() + kPictureClause.size() +
-         StringLiteralBound(picture.Text.size()) + kLineEnd.size();
+constexpr std::size_t FieldRoom(std::size_t var, std::size_t picture) {
+  return kCommandStartMax + var + kPictureClause.size() + StringLiteralBound(picture) +
+         kLineEnd.size();
 }
+inline std::size_t FieldRoom(std::string_view var, const QuickPicture& picture) {
+  return FieldRoom(var.size(), picture.Text.size());
+}
+
+// The most room an item of a line takes, with the text before it: a name
+// and a picture of 255 bytes, as much text. A window that has it needs no
+// item's room worked out (long lines 63.5 to 62.0 for the scan of a line
+// in Line; realistic 15.35 to 15.29, short lines 39.2 to 39.1 for a plain
+// line's text, though for its fields too 15.47 and 39.6 instructions per
+// byte, bench/compare.sh).
+inline constexpr std::size_t kItemRoomMax =
+    FieldRoom(ShortString::kMaxLength, ShortString::kMaxLength) +
+    TextRoom(ShortString::kMaxLength) + kLooseCopySlack;
 
 // Where the scan of a line stopped: at, after the text from pending
 // (nullptr for none); Full: for want of room in the output's window.
@@ -311,7 +325,11 @@ template <bool kPlain>
         break;
       }
       const std::string_view before = Between(pending != nullptr ? pending : at, at);
-      if (!room(FieldRoom(var, picture) + TextRoom(before) + kLooseCopySlack)) {
+      KAPLOR_CHECK(var.size() <= ShortString::kMaxLength &&
+                   picture.Text.size() <= ShortString::kMaxLength &&
+                   before.size() <= ShortString::kMaxLength);
+      if (static_cast<std::size_t>(line.Limit - line.Out) < kItemRoomMax &&
+          !room(FieldRoom(var, picture) + TextRoom(before) + kLooseCopySlack)) {
         return {at, pending, true};
       }
       if (pending != nullptr) WriteRun<false, kPlain>(state, line, pending, at, pending_shape);
@@ -403,7 +421,11 @@ template <bool kPlain>
     const ByteFinder::RunShape shape =
         state.TextStops.ShapeRun(Between(at, line.End), LoadableFrom(line, at));
     const char* const run_end = shape.Known ? at + shape.End : NextStop(state, line, at);
-    if (!room(TextRoom(Between(at, run_end)))) return false;
+    KAPLOR_CHECK(run_end - at <= ShortString::kMaxLength);
+    if (static_cast<std::size_t>(line.Limit - line.Out) < kItemRoomMax &&
+        !room(TextRoom(Between(at, run_end)))) {
+      return false;
+    }
     WriteRun<true>(state, line, at, run_end, shape);
     at = run_end;
   }
