@@ -77,6 +77,16 @@ inline Loadable LoadableFrom(const QuickLine& line, const char* at) {
   KAPLOR_CHECK(at <= line.End && line.End <= line.StorageEnd);
   return {static_cast<std::size_t>(line.StorageEnd - at)};
 }
+// The same in a line in Line, whose storage holds kLoadPadding bytes past
+// its longest value: the compiler told, so that the finders' and the loose
+// copies' tests for 16 bytes go (long lines 62.0 to 61.5 instructions per byte,
+// bench/compare.sh).
+[[gnu::always_inline]] inline Loadable LoadableInLine(const QuickLine& line, const char* at) {
+  const Loadable loadable = LoadableFrom(line, at);
+  KAPLOR_CHECK(loadable.Bytes >= static_cast<std::size_t>(ShortString::kLoadPadding));
+  if (loadable.Bytes < static_cast<std::size_t>(ShortString::kLoadPadding)) __builtin_unreachable();
+  return loadable;
+}
 
 inline std::string_view Between(const char* from, const char* to) {
   return {from, static_cast<std::size_t>(to - from)};
@@ -96,7 +106,7 @@ inline const char* NextStop(const TranslationState& state, const QuickLine& line
 [[gnu::always_inline]] inline const char* BlanksUpToField(const QuickLine& line, const char* at,
                                                           const QuickRules& rules) {
 #if defined(__SSE2__)
-  if (LoadableFrom(line, at).Bytes < 16) return nullptr;
+  if (LoadableInLine(line, at).Bytes < 16) return nullptr;
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   unsigned others =
       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))) ^ 0xFFFFu;
@@ -173,7 +183,7 @@ template <bool kWholeLine, bool kPlain = false>
     if constexpr (kWholeLine) {
       line.Out = PutBytes(line.Out, piece);
     } else {
-      line.Out = PutBytesLoosely(line.Out, piece, LoadableFrom(line, piece.data()).Bytes);
+      line.Out = PutBytesLoosely(line.Out, piece, LoadableInLine(line, piece.data()).Bytes);
     }
     *line.Out++ = '"';
     line.Out = PutBytes(line.Out, kLineEnd);
@@ -304,7 +314,7 @@ template <bool kPlain>
       bool plain = false;
       const char* const name_end =
           name +
-          state.NameEnds.FindNameEnd(Between(name, line.End), LoadableFrom(line, name), plain);
+          state.NameEnds.FindNameEnd(Between(name, line.End), LoadableInLine(line, name), plain);
       if (name_end == name) {
         // A marker without a name, reported as the full scan reports it,
         // stands as text: the run goes on past it, of a shape not known
@@ -336,7 +346,7 @@ template <bool kPlain>
       pending = nullptr;
       if (writes) {
         line.Out = PutField<true>(state, line.Out, ColumnOf(line, name), is_get, var,
-                                  LoadableFrom(line, name), picture);
+                                  LoadableInLine(line, name), picture);
       }
       at = picture.After;
       if (warns) {
@@ -366,7 +376,7 @@ template <bool kPlain>
         }
       }
     }
-    pending_shape = state.TextStops.ShapeRun(Between(at, line.End), LoadableFrom(line, at));
+    pending_shape = state.TextStops.ShapeRun(Between(at, line.End), LoadableInLine(line, at));
     at = pending_shape.Known ? at + pending_shape.End : NextStop(state, line, at);
   }
   return {at, pending, false};
