@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "text/debug_check.h"
+#include "text/short_string.h"
 #include "translate/buffered_lines.h"
 #include "translate/translate_line.h"
 
@@ -23,6 +25,8 @@ ReadResult TranslateNextLines(TranslationState& state, LineReader& input, std::i
         return ReadResult::kLine;
       }
     }
+    KAPLOR_CHECK(bytes.empty() ||
+                 input.AheadLoadable().size() == bytes.size() + ShortString::kLoadPadding);
     const BufferedLines lines = TranslateBufferedLines(state, bytes, line_no);
     input.Skip(lines.Taken);
     if (lines.Other.Found) {

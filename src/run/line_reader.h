@@ -22,6 +22,9 @@ enum class ReadResult { kLine, kEnd, kFailed };
 class LineReader {
  public:
   static constexpr int kBufferSize = 1 << 16;
+  // Bytes past the buffer that a search may load, never read as input,
+  // as many as past a ShortString's longest value.
+  static constexpr int kLoadPadding = ShortString::kLoadPadding;
 
   LineReader() = default;
   LineReader(const LineReader&) = delete;
@@ -56,6 +59,13 @@ class LineReader {
   std::string_view Ahead() const {
     return at_end_ ? std::string_view()
                    : std::string_view(buffer_ + next_, static_cast<std::size_t>(filled_ - next_));
+  }
+  // Ahead() and the kLoadPadding bytes after it, which a search may load
+  // (and mask off), as it may a ShortString's storage.
+  std::string_view AheadLoadable() const {
+    return at_end_ ? std::string_view()
+                   : std::string_view(buffer_ + next_,
+                                      static_cast<std::size_t>(filled_ - next_ + kLoadPadding));
   }
   void Skip(std::size_t bytes) {
     KAPLOR_CHECK(bytes <= Ahead().size());
@@ -94,7 +104,9 @@ class LineReader {
   bool ctrl_z_started_line_ = false;
   int next_ = 0;
   int filled_ = 0;
-  char buffer_[kBufferSize];
+  // Zeros where nothing was read: loaded and masked off, as they are
+  // past the input, they are defined all the same.
+  char buffer_[kBufferSize + kLoadPadding] = {};
 };
 
 // Bytes in memory, handed out in small reads so that lines cross buffer

@@ -127,6 +127,8 @@ struct FoundLine {
 BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view bytes,
                                      std::int64_t& line_no) {
   KAPLOR_CHECK(BufferedLinesFit(state));
+  // Where the lines stand: bytes, and what may be loaded after them.
+  const std::string_view storage(bytes.data(), bytes.size() + ShortString::kLoadPadding);
   const quick_scan::QuickRules rules = quick_scan::RulesOf(state);
   TextSink& sink = *state.Output;
   char* out = sink.WindowCursor();
@@ -138,7 +140,7 @@ BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view b
     FoundLine found;
     if (!FindLine(at, end, found)) break;
     const std::size_t length = found.Text.size() + found.EndLength;
-    if (found.NotPlain || !TakePlainLine(state, rules, found, bytes, out, limit)) {
+    if (found.NotPlain || !TakePlainLine(state, rules, found, storage, out, limit)) {
       lines.Other = {true, found.Text, {found.Tabs != 0, found.FormFeed, found.HighByte}, length};
       break;
     }

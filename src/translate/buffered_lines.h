@@ -49,7 +49,12 @@ struct BufferedLines {
 // from 0x80 up: a comment, an embedded command or a screen line that the
 // scan's fast path takes whole into the room the output's window has.
 // The line after them, when it stands whole, is returned for
-// TranslateLine; else the reader reads it.
+// TranslateLine; else the reader reads it. bytes, unless empty, is
+// followed by ShortString::kLoadPadding bytes that a search may load, as a
+// ShortString's storage is (LineReader::AheadLoadable): the scan then
+// never asks whether 16 bytes may be loaded (long lines 61.5 to 60.0,
+// short lines 39.1 to 38.9, realistic 15.29 to 15.28 instructions per
+// byte, bench/compare.sh).
 BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view bytes,
                                      std::int64_t& line_no);
 

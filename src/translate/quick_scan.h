@@ -77,11 +77,12 @@ inline Loadable LoadableFrom(const QuickLine& line, const char* at) {
   KAPLOR_CHECK(at <= line.End && line.End <= line.StorageEnd);
   return {static_cast<std::size_t>(line.StorageEnd - at)};
 }
-// The same in a line in Line, whose storage holds kLoadPadding bytes past
-// its longest value: the compiler told, so that the finders' and the loose
-// copies' tests for 16 bytes go (long lines 62.0 to 61.5 instructions per byte,
-// bench/compare.sh).
-[[gnu::always_inline]] inline Loadable LoadableInLine(const QuickLine& line, const char* at) {
+// The same in a line whose storage holds ShortString::kLoadPadding bytes
+// past it, as Line's and the reader's buffer (TranslateBufferedLines) do:
+// the compiler told, so that the finders' and the loose copies' tests for
+// 16 bytes go (long lines 62.0 to 61.5 instructions per byte in the scan
+// of a line in Line, bench/compare.sh).
+[[gnu::always_inline]] inline Loadable LoadablePadded(const QuickLine& line, const char* at) {
   const Loadable loadable = LoadableFrom(line, at);
   KAPLOR_CHECK(loadable.Bytes >= static_cast<std::size_t>(ShortString::kLoadPadding));
   if (loadable.Bytes < static_cast<std::size_t>(ShortString::kLoadPadding)) __builtin_unreachable();
@@ -106,7 +107,7 @@ inline const char* NextStop(const TranslationState& state, const QuickLine& line
 [[gnu::always_inline]] inline const char* BlanksUpToField(const QuickLine& line, const char* at,
                                                           const QuickRules& rules) {
 #if defined(__SSE2__)
-  if (LoadableInLine(line, at).Bytes < 16) return nullptr;
+  if (LoadablePadded(line, at).Bytes < 16) return nullptr;
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   unsigned others =
       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))) ^ 0xFFFFu;
@@ -183,7 +184,7 @@ template <bool kWholeLine, bool kPlain = false>
     if constexpr (kWholeLine) {
       line.Out = PutBytes(line.Out, piece);
     } else {
-      line.Out = PutBytesLoosely(line.Out, piece, LoadableInLine(line, piece.data()).Bytes);
+      line.Out = PutBytesLoosely(line.Out, piece, LoadablePadded(line, piece.data()).Bytes);
     }
     *line.Out++ = '"';
     line.Out = PutBytes(line.Out, kLineEnd);
@@ -211,7 +212,7 @@ inline constexpr QuickPicture kUnreadable{false, false, {}, nullptr};
   if (c == kPictureQuote) {
     const char* const open = at + 2;
     const char* const close =
-        open + kQuotedPictureEnds.FindNear(Between(open, line.End), LoadableFrom(line, open));
+        open + kQuotedPictureEnds.FindNear(Between(open, line.End), LoadablePadded(line, open));
     if (close == line.End || *close != kPictureQuote) return kUnreadable;
     return {true, true, Between(open, close), close + 1};
   }
@@ -314,7 +315,7 @@ template <bool kPlain>
       bool plain = false;
       const char* const name_end =
           name +
-          state.NameEnds.FindNameEnd(Between(name, line.End), LoadableInLine(line, name), plain);
+          state.NameEnds.FindNameEnd(Between(name, line.End), LoadablePadded(line, name), plain);
       if (name_end == name) {
         // A marker without a name, reported as the full scan reports it,
         // stands as text: the run goes on past it, of a shape not known
@@ -346,7 +347,7 @@ template <bool kPlain>
       pending = nullptr;
       if (writes) {
         line.Out = PutField<true>(state, line.Out, ColumnOf(line, name), is_get, var,
-                                  LoadableInLine(line, name), picture);
+                                  LoadablePadded(line, name), picture);
       }
       at = picture.After;
       if (warns) {
@@ -376,7 +377,7 @@ template <bool kPlain>
         }
       }
     }
-    pending_shape = state.TextStops.ShapeRun(Between(at, line.End), LoadableInLine(line, at));
+    pending_shape = state.TextStops.ShapeRun(Between(at, line.End), LoadablePadded(line, at));
     at = pending_shape.Known ? at + pending_shape.End : NextStop(state, line, at);
   }
   return {at, pending, false};
@@ -412,7 +413,7 @@ template <bool kPlain>
       bool plain = false;
       const char* const name_end =
           name +
-          state.NameEnds.FindNameEnd(Between(name, line.End), LoadableFrom(line, name), plain);
+          state.NameEnds.FindNameEnd(Between(name, line.End), LoadablePadded(line, name), plain);
       if (name_end == name) return false;
       const QuickPicture picture = ReadQuickPicture(state, rules, line, name_end);
       if (!picture.Readable) return false;
@@ -423,13 +424,13 @@ template <bool kPlain>
       }
       if (!room(FieldRoom(var, picture))) return false;
       line.Out = PutField<false>(state, line.Out, ColumnOf(line, name), is_get, var,
-                                 LoadableFrom(line, name), picture);
+                                 LoadablePadded(line, name), picture);
       at = picture.After;
       continue;
     }
     // Up to the next marker: text.
     const ByteFinder::RunShape shape =
-        state.TextStops.ShapeRun(Between(at, line.End), LoadableFrom(line, at));
+        state.TextStops.ShapeRun(Between(at, line.End), LoadablePadded(line, at));
     const char* const run_end = shape.Known ? at + shape.End : NextStop(state, line, at);
     KAPLOR_CHECK(run_end - at <= ShortString::kMaxLength);
     if (static_cast<std::size_t>(line.Limit - line.Out) < kItemRoomMax &&
