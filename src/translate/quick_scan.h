@@ -307,8 +307,6 @@ template <bool kPlain>
       break;
     }
     const char c = *at;
-    // A NUL ends the scan, which warns of it.
-    if (c == '\0') break;
     if (c == get || c == say) {
       const bool is_get = c == get;
       const char* const name = at + 1;
@@ -363,6 +361,10 @@ template <bool kPlain>
       }
       continue;
     }
+    // A NUL ends the scan, which warns of it; a field's marker is no NUL,
+    // and is asked for first (long lines 60.03 to 59.76 instructions per byte,
+    // bench/compare.sh).
+    if (c == '\0') break;
     // Up to the next marker or NUL: text, which the next field or the end
     // of the line writes.
     KAPLOR_CHECK(pending == nullptr);
