@@ -104,21 +104,20 @@ struct FoundLine {
     text = state.Line.View();
     storage = state.Line.Storage();
   }
-  const auto& chars = state.CommandChars;
   const char first = text.empty() ? '\0' : text[0];
-  if (first == chars[CommentChar] || first == chars[EmbedOpenChar]) {
-    const std::string_view line =
-        first == chars[CommentChar] ? text : EmbeddedCommand(text, chars[EmbedCloseChar]);
-    if (static_cast<std::size_t>(limit - out) < line.size() + kLineEnd.size()) return false;
-    out = PutBytes(out, line);
-    out = PutBytes(out, kLineEnd);
+  const LineStart start = state.LineStarts[static_cast<unsigned char>(first)];
+  if (start == LineStart::kScreen) {
+    if (!quick_scan::ScanWholeLine(state, rules, text, storage, out, limit)) return false;
+    ++state.Row;
     return true;
   }
-  if (first == chars[PictureChar] || first == chars[ChangeChar] ||
-      !quick_scan::ScanWholeLine(state, rules, text, storage, out, limit)) {
-    return false;
-  }
-  ++state.Row;
+  if (start == LineStart::kOther) return false;
+  const std::string_view line = start == LineStart::kComment
+                                    ? text
+                                    : EmbeddedCommand(text, state.CommandChars[EmbedCloseChar]);
+  if (static_cast<std::size_t>(limit - out) < line.size() + kLineEnd.size()) return false;
+  out = PutBytes(out, line);
+  out = PutBytes(out, kLineEnd);
   return true;
 }
 

@@ -15,6 +15,7 @@ void CommandCharsChanged(TranslationState& state) {
   state.TextStops =
       ByteFinder('\0', state.CommandChars[GetChar], state.CommandChars[SayChar], '\0');
   state.NameEnds = WhiteSpaceFinder(state.CommandChars[PictureChar]);
+  state.LineStarts = LineStartsOf(state.CommandChars);
 }
 
 int LinePositionOf(const TranslationState& state, int remaining) {

@@ -20,6 +20,21 @@
 
 namespace kaplor {
 
+// What a line that begins with a byte is: a screen line, a comment, an
+// embedded command, or another (a symbol's definition, a change of a
+// command character), by the command characters, which are distinct. One
+// load where four of them would be asked for (realistic 15.27 to 14.95,
+// short lines 38.9 to 37.2 instructions per byte, bench/compare.sh).
+enum class LineStart : std::uint8_t { kScreen, kComment, kEmbedded, kOther };
+constexpr std::array<LineStart, 256> LineStartsOf(const std::array<char, kCommandRoles>& chars) {
+  std::array<LineStart, 256> starts{};
+  starts[static_cast<unsigned char>(chars[CommentChar])] = LineStart::kComment;
+  starts[static_cast<unsigned char>(chars[EmbedOpenChar])] = LineStart::kEmbedded;
+  starts[static_cast<unsigned char>(chars[PictureChar])] = LineStart::kOther;
+  starts[static_cast<unsigned char>(chars[ChangeChar])] = LineStart::kOther;
+  return starts;
+}
+
 struct TranslationState {
   std::array<char, kCommandRoles> CommandChars = kDefaultCommandChars;
   // Empty means undefined; a defined value is a picture with its quotes.
@@ -54,6 +69,9 @@ struct TranslationState {
   // What ends a run of screen text: NUL and the markers (NUL twice: the
   // finder takes four bytes).
   ByteFinder TextStops{'\0', '<', '>', '\0'};
+  // What a line is by its first byte (LineStartsOf), for the plain lines
+  // read where they stand.
+  std::array<LineStart, 256> LineStarts = LineStartsOf(kDefaultCommandChars);
 
   // Warnings are made only when asked for (a check of the layout)...
   bool MakeWarnings = false;
