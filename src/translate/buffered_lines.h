@@ -53,7 +53,7 @@ struct BufferedLines {
 // followed by ShortString::kLoadPadding bytes that a search may load, as a
 // ShortString's storage is (LineReader::AheadLoadable): the scan then
 // never asks whether 16 bytes may be loaded (long lines 61.5 to 60.0,
-// short lines 39.1 to 38.9, realistic 15.29 to 15.28 instructions per
+// short lines 39.1 to 38.9, realistic 15.29 to 15.27 instructions per
 // byte, bench/compare.sh).
 BufferedLines TranslateBufferedLines(TranslationState& state, std::string_view bytes,
                                      std::int64_t& line_no);

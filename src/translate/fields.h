@@ -20,8 +20,8 @@ extern const ByteFinder kQuotedPictureEnds;
 // symbol is undefined. Always inline, as ByteFinder::FindNear: the fast
 // path's two callers each read one for most fields of some layouts (long
 // lines 79.3 to 78.5 instructions per byte, bench/compare.sh). The quotes
-// are known, not looked for (long lines 64.2 to 63.5, realistic 15.41 to
-// 15.35).
+// are known, not looked for (long lines 64.2 to 63.5, short lines 39.5 to
+// 39.2, realistic 15.41 to 15.35).
 [[gnu::always_inline]] inline std::optional<std::string_view> SymbolPicture(
     const TranslationState& state, char name) {
   const std::string_view value = state.SymbolTable[SymbolIndex(name)].View();
