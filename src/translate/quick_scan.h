@@ -33,7 +33,8 @@ struct QuickLine {
   const char* Begin;
   const char* End;
   // The end of the bytes after it (Line's storage, or the reader's
-  // buffer), which the finders may load after what they search.
+  // buffer), which the finders may load after what they search: at least
+  // ShortString::kLoadPadding past End.
   const char* StorageEnd;
   // The output's window: commands composed from Out, kept at the end.
   char* Out;
@@ -72,21 +73,18 @@ inline std::size_t TextRoom(std::string_view pending) { return TextRoom(pending.
 
 inline std::int64_t ColumnOf(const QuickLine& line, const char* at) { return at - line.Begin; }
 
-// What the finders may load from at on.
-inline Loadable LoadableFrom(const QuickLine& line, const char* at) {
-  KAPLOR_CHECK(at <= line.End && line.End <= line.StorageEnd);
-  return {static_cast<std::size_t>(line.StorageEnd - at)};
-}
-// The same in a line whose storage holds ShortString::kLoadPadding bytes
-// past it, as Line's and the reader's buffer (TranslateBufferedLines) do:
-// the compiler told, so that the finders' and the loose copies' tests for
-// 16 bytes go (long lines 62.0 to 61.5 instructions per byte in the scan
-// of a line in Line, bench/compare.sh).
-[[gnu::always_inline]] inline Loadable LoadablePadded(const QuickLine& line, const char* at) {
-  const Loadable loadable = LoadableFrom(line, at);
-  KAPLOR_CHECK(loadable.Bytes >= static_cast<std::size_t>(ShortString::kLoadPadding));
-  if (loadable.Bytes < static_cast<std::size_t>(ShortString::kLoadPadding)) __builtin_unreachable();
-  return loadable;
+// What the finders may load from at on: 16 bytes at least, as the line's
+// storage holds ShortString::kLoadPadding bytes past it (Line's and the
+// reader's buffer, TranslateBufferedLines, do). The compiler told, so that
+// the finders' and the loose copies' tests for 16 bytes go (long lines
+// 62.0 to 61.5 instructions per byte in the scan of a line in Line,
+// bench/compare.sh).
+[[gnu::always_inline]] inline Loadable LoadableFrom(const QuickLine& line, const char* at) {
+  constexpr auto kPadding = static_cast<std::size_t>(ShortString::kLoadPadding);
+  KAPLOR_CHECK(at <= line.End && line.End + kPadding <= line.StorageEnd);
+  const auto bytes = static_cast<std::size_t>(line.StorageEnd - at);
+  if (bytes < kPadding) __builtin_unreachable();
+  return {bytes};
 }
 
 inline std::string_view Between(const char* from, const char* to) {
@@ -107,7 +105,7 @@ inline const char* NextStop(const TranslationState& state, const QuickLine& line
 [[gnu::always_inline]] inline const char* BlanksUpToField(const QuickLine& line, const char* at,
                                                           const QuickRules& rules) {
 #if defined(__SSE2__)
-  if (LoadablePadded(line, at).Bytes < 16) return nullptr;
+  KAPLOR_CHECK(LoadableFrom(line, at).Bytes >= 16);
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   unsigned others =
       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))) ^ 0xFFFFu;
@@ -184,7 +182,7 @@ template <bool kWholeLine, bool kPlain = false>
     if constexpr (kWholeLine) {
       line.Out = PutBytes(line.Out, piece);
     } else {
-      line.Out = PutBytesLoosely(line.Out, piece, LoadablePadded(line, piece.data()).Bytes);
+      line.Out = PutBytesLoosely(line.Out, piece, LoadableFrom(line, piece.data()).Bytes);
     }
     *line.Out++ = '"';
     line.Out = PutBytes(line.Out, kLineEnd);
@@ -212,7 +210,7 @@ inline constexpr QuickPicture kUnreadable{false, false, {}, nullptr};
   if (c == kPictureQuote) {
     const char* const open = at + 2;
     const char* const close =
-        open + kQuotedPictureEnds.FindNear(Between(open, line.End), LoadablePadded(line, open));
+        open + kQuotedPictureEnds.FindNear(Between(open, line.End), LoadableFrom(line, open));
     if (close == line.End || *close != kPictureQuote) return kUnreadable;
     return {true, true, Between(open, close), close + 1};
   }
@@ -313,7 +311,7 @@ template <bool kPlain>
       bool plain = false;
       const char* const name_end =
           name +
-          state.NameEnds.FindNameEnd(Between(name, line.End), LoadablePadded(line, name), plain);
+          state.NameEnds.FindNameEnd(Between(name, line.End), LoadableFrom(line, name), plain);
       if (name_end == name) {
         // A marker without a name, reported as the full scan reports it,
         // stands as text: the run goes on past it, of a shape not known
@@ -345,7 +343,7 @@ template <bool kPlain>
       pending = nullptr;
       if (writes) {
         line.Out = PutField<true>(state, line.Out, ColumnOf(line, name), is_get, var,
-                                  LoadablePadded(line, name), picture);
+                                  LoadableFrom(line, name), picture);
       }
       at = picture.After;
       if (warns) {
@@ -379,7 +377,7 @@ template <bool kPlain>
         }
       }
     }
-    pending_shape = state.TextStops.ShapeRun(Between(at, line.End), LoadablePadded(line, at));
+    pending_shape = state.TextStops.ShapeRun(Between(at, line.End), LoadableFrom(line, at));
     at = pending_shape.Known ? at + pending_shape.End : NextStop(state, line, at);
   }
   return {at, pending, false};
@@ -387,13 +385,14 @@ template <bool kPlain>
 
 // A plain line's scan, taken whole or not at all: its commands written
 // from out up to limit and out moved past them, true; or false, out
-// unmoved and what lies past it to be dropped. storage holds text and may
-// be loaded around it. Where ScanQuickly would stop, it fails; as nothing
-// of the line is kept then, each run of text is written as soon as it is
-// found, not kept for the field after it (realistic 18.6 to 17.6, short
-// lines 48.8 to 43.6 instructions per byte, bench/compare.sh). Its fields
-// are read as ScanQuickly reads them, written out in each: one helper for
-// both measured worse (long lines 76.5 to 79.5).
+// unmoved and what lies past it to be dropped. storage holds text and
+// ShortString::kLoadPadding bytes after it, and may be loaded. Where
+// ScanQuickly would stop, it fails; as nothing of the line is kept then,
+// each run of text is written as soon as it is found, not kept for the
+// field after it (realistic 18.6 to 17.6, short lines 48.8 to 43.6
+// instructions per byte, bench/compare.sh). Its fields are read as
+// ScanQuickly reads them, written out in each: one helper for both
+// measured worse (long lines 76.5 to 79.5).
 [[gnu::always_inline]] inline bool ScanWholeLine(TranslationState& state, const QuickRules& rules,
                                                  std::string_view text, std::string_view storage,
                                                  char*& out, char* limit) {
@@ -415,7 +414,7 @@ template <bool kPlain>
       bool plain = false;
       const char* const name_end =
           name +
-          state.NameEnds.FindNameEnd(Between(name, line.End), LoadablePadded(line, name), plain);
+          state.NameEnds.FindNameEnd(Between(name, line.End), LoadableFrom(line, name), plain);
       if (name_end == name) return false;
       const QuickPicture picture = ReadQuickPicture(state, rules, line, name_end);
       if (!picture.Readable) return false;
@@ -426,13 +425,13 @@ template <bool kPlain>
       }
       if (!room(FieldRoom(var, picture))) return false;
       line.Out = PutField<false>(state, line.Out, ColumnOf(line, name), is_get, var,
-                                 LoadablePadded(line, name), picture);
+                                 LoadableFrom(line, name), picture);
       at = picture.After;
       continue;
     }
     // Up to the next marker: text.
     const ByteFinder::RunShape shape =
-        state.TextStops.ShapeRun(Between(at, line.End), LoadablePadded(line, at));
+        state.TextStops.ShapeRun(Between(at, line.End), LoadableFrom(line, at));
     const char* const run_end = shape.Known ? at + shape.End : NextStop(state, line, at);
     KAPLOR_CHECK(run_end - at <= ShortString::kMaxLength);
     if (static_cast<std::size_t>(line.Limit - line.Out) < kItemRoomMax &&

@@ -203,7 +203,7 @@ TEST(ExpandTabs, PlainTabsPastTheLimit) {
       {std::string(250, 'x') + "\t", "blanks cut by the limit"},
       {std::string(250, 'x') + "\tz", "text after blanks cut by the limit"},
       {std::string(246, 'x') + "\t\t", "a tab ending at the limit, one past it"},
-      {std::string(247, 'x') + "\t\r", "a CR past the limit"},
+      {std::string(247, 'x') + "\t\r", "a CR past the limit at width 16, before it at 8 and 3"},
       {std::string(200, 'x') + "\r\t", "a CR before it"},
       {std::string(20, '\t') + "abc", "tabs alone"},
       {"a\tb", "a line shorter than a block"},
